@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bp {
+
+void openConfirmClose();
+void cancelClose();
+void closeConsole();
+void openAbout();
+
+} // namespace bp

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/ConsoleState.h"
+#include "platform/WindowId.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Starts the real console against a temporary run directory and drives it by (window, control) as the operator
+// would: typing, keys, list choices, clicks. Reads go through the widgets, so a test sees what is on screen.
+class ConsoleHarness {
+public:
+    ConsoleHarness();
+    ~ConsoleHarness();
+
+    bp::ConsoleState& state() { return *state_; }
+    QString runDir() const { return runDir_.path(); }
+    bool backstageGone() const { return backstageGone_; }
+
+    // The widget of a control; fails the running test with the control's name when there is none.
+    QWidget* widget(bp::WindowId window, const QString& control) const;
+    QWidget* window(bp::WindowId window) const;
+
+    void type(bp::WindowId window, const QString& control, const QString& text);
+    void pressKey(bp::WindowId window, const QString& control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void pressEnter(bp::WindowId window, const QString& control) { pressKey(window, control, Qt::Key_Return); }
+    // Opens the list and clicks the item, as the operator does.
+    void choose(bp::WindowId window, const QString& combo, const QString& item);
+    void click(bp::WindowId window, const QString& control);
+
+    QString text(bp::WindowId window, const QString& control) const;
+    bool isShown(bp::WindowId window, const QString& control) const;
+    // What the window shows, as the broadcast would capture it.
+    QImage grab(bp::WindowId window) const;
+    QColor pixel(bp::WindowId window, int x, int y) const;
+
+    // Runs `action` as soon as a window is loaded: the way to act inside a modal window, whose opening blocks.
+    void whenLoaded(bp::WindowId window, std::function<void()> action);
+
+private:
+    QTemporaryDir runDir_;
+    std::unique_ptr<bp::ConsoleState> state_;
+    bool backstageGone_ = false;
+};
