@@ -125,7 +125,6 @@ QObject* makeControl(const ControlRow& row, QWidget* window, const QHash<QString
         widget = new TransparentLabel(text, fontOf(row.font), colourOf(row.colour), horizontalOf(row.align), parent);
         break;
     }
-    widget->setObjectName(QString::fromUtf8(row.name));
     widget->setGeometry(row.left, row.top, row.width, row.height);
     if (row.kind != Kind::TransparentLabel)
         widget->setFont(fontOf(row.font));
@@ -152,6 +151,7 @@ BuiltWindow buildWindow(WindowId id)
     for (const ControlRow& row : layout.controls) {
         QObject* control = makeControl(row, window, groups);
         const QString name = QString::fromUtf8(row.name);
+        control->setObjectName(name);
         if (row.kind == Kind::GroupBox)
             groups.insert(name, static_cast<QWidget*>(control));
         built.controls.emplace_back(name, control);

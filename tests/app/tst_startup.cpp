@@ -143,7 +143,8 @@ private slots:
         for (const auto& [group, caption] : groups)
             QCOMPARE(harness->text(WindowId::Backstage, group), QString::fromUtf8(caption));
         auto* timer = qobject_cast<QTimer*>(findControl(WindowId::Backstage, "时钟1"));
-        QVERIFY(timer && timer->isActive());
+        QVERIFY(timer);
+        QCOMPARE(harness->timersRunningAtStart(), QStringList{"时钟1"});
         QCOMPARE(timer->interval(), 1000);
     }
 

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/Registry.h"
 #include "platform/Windows.h"
 
 #include <QAbstractItemView>
@@ -14,12 +15,19 @@
 
 using namespace bp;
 
-ConsoleHarness::ConsoleHarness()
+ConsoleHarness::ConsoleHarness(const QString& runDir) : runDirPath_(runDir.isEmpty() ? ownRunDir_.path() : runDir)
 {
-    setRunDirectory(runDir_.path());
+    setRunDirectory(runDirPath_);
     state_ = createPictureSlots();
     setMainWindow(WindowId::Backstage, [this] { backstageGone_ = true; });
     startConsole(*state_);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QTimer* timer : top->findChildren<QTimer*>()) {
+            if (timer->isActive() && !timer->objectName().isEmpty())
+                timersRunningAtStart_ << timer->objectName();
+            timer->stop();
+        }
+    }
     QCoreApplication::processEvents();
 }
 
@@ -98,6 +106,14 @@ void ConsoleHarness::click(WindowId id, const QString& control)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void ConsoleHarness::tick(WindowId id, const QString& timer)
+{
+    if (qobject_cast<QTimer*>(findControl(id, timer)))
+        raiseEvent(id, timer, EventKind::Tick);
+    else
+        QTest::qFail(qPrintable(QStringLiteral("no timer %1").arg(timer)), __FILE__, __LINE__);
+}
+
 QString ConsoleHarness::text(WindowId id, const QString& control) const
 {
     return widget(id, control) ? bp::text(id, control) : QString();
@@ -117,6 +133,15 @@ QImage ConsoleHarness::grab(WindowId id) const
 QColor ConsoleHarness::pixel(WindowId id, int x, int y) const
 {
     return grab(id).pixelColor(x, y);
+}
+
+QColor ConsoleHarness::centrePixel(WindowId id, const QString& control) const
+{
+    QWidget* w = widget(id, control);
+    if (!w)
+        return {};
+    const QPoint at = w->mapTo(window(id), w->rect().center());
+    return pixel(id, at.x(), at.y());
 }
 
 void ConsoleHarness::whenLoaded(WindowId id, std::function<void()> action)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -17,11 +18,12 @@ class QWidget;
 // would: typing, keys, list choices, clicks. Reads go through the widgets, so a test sees what is on screen.
 class ConsoleHarness {
 public:
-    ConsoleHarness();
+    // Starts against `runDir` when given (a fixture picture set), else against an empty temporary directory.
+    explicit ConsoleHarness(const QString& runDir = {});
     ~ConsoleHarness();
 
     bp::ConsoleState& state() { return *state_; }
-    QString runDir() const { return runDir_.path(); }
+    QString runDir() const { return runDirPath_; }
     bool backstageGone() const { return backstageGone_; }
 
     // The widget of a control; fails the running test with the control's name when there is none.
@@ -34,18 +36,26 @@ public:
     // Opens the list and clicks the item, as the operator does.
     void choose(bp::WindowId window, const QString& combo, const QString& item);
     void click(bp::WindowId window, const QString& control);
+    // A timer's period elapsing, at once; the harness stops the real timers so that only these ticks count.
+    void tick(bp::WindowId window, const QString& timer);
+    // The timers that were running when start-up had finished, by object name.
+    QStringList timersRunningAtStart() const { return timersRunningAtStart_; }
 
     QString text(bp::WindowId window, const QString& control) const;
     bool isShown(bp::WindowId window, const QString& control) const;
     // What the window shows, as the broadcast would capture it.
     QImage grab(bp::WindowId window) const;
     QColor pixel(bp::WindowId window, int x, int y) const;
+    // The pixel of the window at the centre of a control, whatever lies there on screen.
+    QColor centrePixel(bp::WindowId window, const QString& control) const;
 
     // Runs `action` as soon as a window is loaded: the way to act inside a modal window, whose opening blocks.
     void whenLoaded(bp::WindowId window, std::function<void()> action);
 
 private:
-    QTemporaryDir runDir_;
+    QTemporaryDir ownRunDir_;
+    QString runDirPath_;
     std::unique_ptr<bp::ConsoleState> state_;
     bool backstageGone_ = false;
+    QStringList timersRunningAtStart_;
 };

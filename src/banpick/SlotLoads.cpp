@@ -1,0 +1,58 @@
+#include "banpick/BanPick.h"
+
+#include "platform/Controls.h"
+#include "platform/Files.h"
+
+namespace bp {
+
+namespace {
+
+// Every target reads the combo text and its file itself: a picture replaced on disk shows at the next load.
+QByteArray pictureFor(const CharacterSlot& slot, ImageKind kind)
+{
+    return readFileBytes(picturePath(kind, comboText(WindowId::Backstage, slot.combo)));
+}
+
+void setDisplayPicture(ConsoleState& state, const DisplayTarget& target, const QByteArray& bytes)
+{
+    PictureSlot& picture = state.*target.slot;
+    picture.setBackImage(bytes);
+    picture.setBackType(BackType::FitCentred);
+}
+
+} // namespace
+
+void loadBanSlot(ConsoleState& state, const CharacterSlot& slot)
+{
+    setDisplayPicture(state, slot.overlay, pictureFor(slot, slot.overlay.kind));
+    setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
+    setVisible(WindowId::Backstage, slot.preview.box, true);
+    setVisible(WindowId::Overlay, slot.overlay.box, true);
+}
+
+void loadPickSlot(ConsoleState& state, const CharacterSlot& slot)
+{
+    setDisplayPicture(state, slot.overlay, pictureFor(slot, slot.overlay.kind));
+    setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
+    setVisible(WindowId::Overlay, slot.overlay.box, true);
+    setVisible(WindowId::Backstage, slot.preview.box, true);
+    // The interlude portraits keep the back type they were given at start-up.
+    (state.*slot.interlude.slot).setBackImage(pictureFor(slot, slot.interlude.kind));
+    setVisible(WindowId::Interlude, slot.interlude.box, true);
+}
+
+void loadHunterPick(ConsoleState& state)
+{
+    loadPickSlot(state, hunterPick());
+}
+
+void loadMap(ConsoleState& state)
+{
+    const QString path = picturePath(ImageKind::Map, comboText(WindowId::Backstage, "地图选择"));
+    const QByteArray bytes = readFileBytes(path);
+    state.overlayMap.setBackImage(bytes);
+    state.overlayMap.setBackType(BackType::FitCentred);
+    setVisible(WindowId::Overlay, "map", true);
+}
+
+} // namespace bp

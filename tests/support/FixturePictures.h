@@ -1,0 +1,22 @@
+#pragma once
+
+#include "banpick/PicturePath.h"
+
+#include <QColor>
+#include <QString>
+
+// A picture set in which every file is a small flat-coloured PNG, a colour of its own for each kind and item,
+// so that one pixel of a window tells which file reached it.
+namespace fixture {
+
+inline constexpr int kPictureSize = 16;
+
+// Writes the whole set under `runDir`/pic; the catalogue's blank item gets no file.
+void writePictureSet(const QString& runDir);
+
+QColor colourOf(bp::ImageKind kind, const QString& item);
+
+// Replaces one file with a picture of another colour; returns that colour.
+QColor repaint(const QString& runDir, bp::ImageKind kind, const QString& item);
+
+} // namespace fixture
