@@ -1,6 +1,7 @@
 #include "platform/BoundPictureBox.h"
 
 #include "platform/FitCentred.h"
+#include "platform/PictureCache.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,11 +52,8 @@ void BoundPictureBox::paintEvent(QPaintEvent*)
         painter.drawImage(QPoint(0, 0), image_);
         return;
     }
-    if (scaled_.size() != target.size()) {
-        scaled_ = target.size() == image_.size()
-            ? image_
-            : image_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    if (scaled_.size() != target.size())
+        scaled_ = cachedScale(image_, target.size());
     painter.drawImage(target.topLeft(), scaled_);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/PictureSlot.h"
 
 #include "platform/BoundPictureBox.h"
-#include "platform/PictureDecode.h"
+#include "platform/PictureCache.h"
 #include "platform/Windows.h"
 
 namespace bp {
@@ -32,7 +32,7 @@ bool PictureSlot::attach(const ControlHandle& handle)
 void PictureSlot::setBackImage(const QByteArray& bytes)
 {
     if (auto* target = box())
-        target->setImage(decodePicture(bytes));
+        target->setImage(cachedDecode(bytes));
 }
 
 void PictureSlot::setBackType(BackType type)

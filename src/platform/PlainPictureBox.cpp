@@ -1,6 +1,6 @@
 #include "platform/PlainPictureBox.h"
 
-#include "platform/PictureDecode.h"
+#include "platform/PictureCache.h"
 
 #include <QPainter>
 
@@ -23,7 +23,7 @@ void PlainPictureBox::setBytes(const QByteArray& bytes)
 const QImage& PlainPictureBox::image() const
 {
     if (!decoded_) {
-        image_ = decodePicture(bytes_);
+        image_ = cachedDecode(bytes_);
         decoded_ = true;
     }
     return image_;
@@ -41,7 +41,7 @@ void PlainPictureBox::paintEvent(QPaintEvent*)
         return;
     }
     if (scaled_.size() != size())
-        scaled_ = picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_ = cachedScale(picture, size());
     painter.drawImage(QPoint(0, 0), scaled_);
 }
 
