@@ -81,6 +81,25 @@ shot "$interlude" "$work/interlude.png"
 expect_green "$work/interlude.png" 720 400
 expect_not_green "$work/interlude.png" 720 780
 
+# A ban typed as the operator does: click into survivor ban 2, type its abbreviation, press Enter.
+crop() { "$convert" "$1" -crop "$2" +repage "$3"; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+crop "$work/overlay.png" 41x41+1334+525 "$work/sb2-before.png"
+crop "$work/overlay.png" 41x41+1388+525 "$work/sb1-before.png"
+xdotool windowraise "$backstage"
+sleep 0.2
+xdotool mousemove --window "$backstage" 168 394 click 1
+xdotool type --delay 30 fxj
+xdotool key Return
+sleep 0.5
+shot "$overlay" "$work/overlay-ban.png"
+crop "$work/overlay-ban.png" 41x41+1334+525 "$work/sb2-after.png"
+crop "$work/overlay-ban.png" 41x41+1388+525 "$work/sb1-after.png"
+changed=$(differing "$work/sb2-before.png" "$work/sb2-after.png")
+[ "${changed%.*}" -gt 400 ] || fail "the ban picture did not reach overlay sb2 ($changed pixels changed)"
+[ "$(differing "$work/sb1-before.png" "$work/sb1-after.png")" = 0 ] || fail "overlay sb1 changed with ban 2"
+[ -n "${BPC_E2E_SHOTS:-}" ] && cp "$work"/*.png "$BPC_E2E_SHOTS"/
+
 # Close as the operator does: "一键关闭", then "确定" in the confirm window.
 xdotool windowraise "$backstage"
 xdotool mousemove --window "$backstage" 1216 26 click 1

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/FileDialog.h"
 #include "platform/Windows.h"
 
 #include <QComboBox>
@@ -172,6 +173,25 @@ private slots:
         QVERIFY(ranToEnd);
         QCOMPARE(text(WindowId::Backstage, "mtn"), QStringLiteral("after"));
         QVERIFY(!isWindowLoaded(WindowId::ConfirmClose));
+    }
+
+    void fileDialogAnswerOrCancel()
+    {
+        std::optional<QString> answer = QStringLiteral("/somewhere/logo.png");
+        FileDialogSettings asked;
+        setFileDialogResponder([&](const FileDialogSettings& settings) {
+            asked = settings;
+            return answer;
+        });
+        setFileDialogSettings(WindowId::Backstage, "通用对话框1",
+                              {QString(), 0, QStringLiteral("所有文件"), 2, QStringLiteral("打开图片文件")});
+        openFileDialog(WindowId::Backstage, "通用对话框1");
+        QCOMPARE(asked.title, QStringLiteral("打开图片文件"));
+        QCOMPARE(fileDialogSettings(WindowId::Backstage, "通用对话框1").fileName, *answer);
+        answer.reset(); // the operator cancels: the file name keeps its text
+        openFileDialog(WindowId::Backstage, "通用对话框1");
+        QCOMPARE(fileDialogSettings(WindowId::Backstage, "通用对话框1").fileName, QStringLiteral("/somewhere/logo.png"));
+        setFileDialogResponder({});
     }
 
     void writesToAWindowThatIsNotLoadedAreIgnored()
