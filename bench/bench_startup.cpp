@@ -1,5 +1,7 @@
 // Time from process start to the four start-up windows painted, and the resident memory at that point.
 // Run without arguments: it starts itself as a child process again and again and reports the spread.
+// "--once" starts the console, ends it as soon as the four windows have painted and exits: a whole process to
+// time from outside.
 // Works offscreen (QT_QPA_PLATFORM=offscreen) or on a real display (DISPLAY set).
 #include "app/Startup.h"
 #include "platform/GuiApplication.h"
@@ -37,28 +39,33 @@ long residentKib(qint64 pid)
 // Notes the first paint of each start-up window and says so on stdout once all four have painted.
 class PaintWatcher : public QObject {
 public:
+    explicit PaintWatcher(bool quitWhenPainted) : quitWhenPainted_(quitWhenPainted) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && painted_.insert(watched).second && painted_.size() == 4) {
             // After the paint event has been handled, the frame is in the backing store.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
                 std::printf("painted\n");
                 std::fflush(stdout);
+                if (quitWhenPainted_)
+                    quitEventLoop();
             });
         }
         return false;
     }
 
 private:
+    bool quitWhenPainted_;
     std::set<QObject*> painted_;
 };
 
-int child(int argc, char** argv)
+int child(int argc, char** argv, bool once)
 {
     GuiApplication app(argc, argv);
     auto state = createPictureSlots();
     setMainWindow(WindowId::Backstage, quitEventLoop);
-    PaintWatcher watcher;
+    PaintWatcher watcher(once);
     startConsole(*state);
     for (WindowId id : {WindowId::Backstage, WindowId::Overlay, WindowId::Interlude, WindowId::Nameboard})
         findWindow(id)->installEventFilter(&watcher);
@@ -77,8 +84,8 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
-        return child(argc, argv);
+    if (argc > 1 && (qstrcmp(argv[1], "--child") == 0 || qstrcmp(argv[1], "--once") == 0))
+        return child(argc, argv, qstrcmp(argv[1], "--once") == 0);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;

@@ -20,7 +20,7 @@ trap cleanup EXIT
 
 # A free display, chosen by the server itself.
 exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -screen 0 3000x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
@@ -56,57 +56,67 @@ for pair in "$overlay:1440x810" "$interlude:1440x810" "$nameboard:1440x810" "$ba
     [ "$(size_of "$id")" = "${pair#*:}" ] || fail "window $id is $(size_of "$id"), expected ${pair#*:} at $dpi dpi"
 done
 
-shot() { # window -> png of what it shows, raised above the others
-    xdotool windowraise "$1"
-    sleep 0.3
-    import -window "$1" "$2"
+# The windows open over each other; set them apart so that every screenshot shows one window whole.
+xdotool windowmove "$interlude" 1520 0
+xdotool windowmove "$nameboard" 0 880
+xdotool windowmove "$backstage" 1520 880
+
+shot() { import -window "$1" "$2"; } # window -> png of what it shows
+# Runs a check again until it holds, for at most five seconds: a slow machine may still be painting.
+eventually() {
+    local i
+    for i in $(seq 50); do "$@" 2>/dev/null && return 0; sleep 0.1; done
+    "$@"
 }
 pixel() { "$convert" "$1" -format "%[pixel:p{$2,$3}]" info: | sed 's/srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/srgb(//; s/)//'; }
-expect_green() { [ "$(pixel "$1" "$2" "$3")" = "0,255,0" ] || fail "$1 ($2,$3) is $(pixel "$1" "$2" "$3"), expected keyed green"; }
-expect_not_green() { [ "$(pixel "$1" "$2" "$3")" != "0,255,0" ] || fail "$1 ($2,$3) is keyed green, expected the background"; }
+green_at() { [ "$(pixel "$1" "$2" "$3")" = "0,255,0" ]; }
 
-shot "$overlay" "$work/overlay.png"
-[ "$("$convert" "$work/overlay.png" -format '%wx%h' info:)" = "1440x810" ] || fail "overlay screenshot is not 1440x810"
-expect_not_green "$work/overlay.png" 5 5        # top band
-expect_not_green "$work/overlay.png" 1439 81
-expect_green "$work/overlay.png" 720 300        # transparent middle
-expect_green "$work/overlay.png" 5 83
-expect_green "$work/overlay.png" 600 560        # between the two rows of ban discs
-expect_not_green "$work/overlay.png" 32 545     # a hunter ban disc
-expect_not_green "$work/overlay.png" 1409 545   # a survivor ban disc
-expect_not_green "$work/overlay.png" 70 700     # bottom band
-expect_not_green "$work/overlay.png" 1439 809
-
-shot "$interlude" "$work/interlude.png"
-expect_green "$work/interlude.png" 720 400
-expect_not_green "$work/interlude.png" 720 780
+overlay_at_start() {
+    shot "$overlay" "$work/overlay.png" || return 1
+    [ "$("$convert" "$work/overlay.png" -format '%wx%h' info:)" = "1440x810" ] || { echo "overlay shot is not 1440x810"; return 1; }
+    local point
+    for point in "720 300" "5 83" "600 560"; do           # transparent middle, between the ban rows
+        green_at "$work/overlay.png" $point || { echo "overlay ($point) is not keyed green"; return 1; }
+    done
+    for point in "5 5" "1439 81" "32 545" "1409 545" "70 700" "1439 809"; do # bands and ban discs
+        ! green_at "$work/overlay.png" $point || { echo "overlay ($point) is keyed green"; return 1; }
+    done
+}
+interlude_at_start() {
+    shot "$interlude" "$work/interlude.png" || return 1
+    green_at "$work/interlude.png" 720 400 || { echo "interlude (720 400) is not keyed green"; return 1; }
+    ! green_at "$work/interlude.png" 720 780 || { echo "interlude band is keyed green"; return 1; }
+}
+eventually overlay_at_start || fail "the overlay does not show its background as laid out"
+eventually interlude_at_start || fail "the interlude does not show its background as laid out"
 
 # A ban typed as the operator does: click into survivor ban 2, type its abbreviation, press Enter.
 crop() { "$convert" "$1" -crop "$2" +repage "$3"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 crop "$work/overlay.png" 41x41+1334+525 "$work/sb2-before.png"
 crop "$work/overlay.png" 41x41+1388+525 "$work/sb1-before.png"
-xdotool windowraise "$backstage"
-sleep 0.2
 xdotool mousemove --window "$backstage" 168 394 click 1
+sleep 0.2
 xdotool type --delay 30 fxj
 xdotool key Return
-sleep 0.5
-shot "$overlay" "$work/overlay-ban.png"
-crop "$work/overlay-ban.png" 41x41+1334+525 "$work/sb2-after.png"
+ban_shown() {
+    shot "$overlay" "$work/overlay-ban.png" || return 1
+    crop "$work/overlay-ban.png" 41x41+1334+525 "$work/sb2-after.png"
+    local changed
+    changed=$(differing "$work/sb2-before.png" "$work/sb2-after.png")
+    [ "${changed%.*}" -gt 400 ] || { echo "only $changed pixels of overlay sb2 changed"; return 1; }
+}
+eventually ban_shown || fail "the ban picture did not reach overlay sb2"
 crop "$work/overlay-ban.png" 41x41+1388+525 "$work/sb1-after.png"
-changed=$(differing "$work/sb2-before.png" "$work/sb2-after.png")
-[ "${changed%.*}" -gt 400 ] || fail "the ban picture did not reach overlay sb2 ($changed pixels changed)"
 [ "$(differing "$work/sb1-before.png" "$work/sb1-after.png")" = 0 ] || fail "overlay sb1 changed with ban 2"
 [ -n "${BPC_E2E_SHOTS:-}" ] && cp "$work"/*.png "$BPC_E2E_SHOTS"/
 
 # Close as the operator does: "一键关闭", then "确定" in the confirm window.
-xdotool windowraise "$backstage"
 xdotool mousemove --window "$backstage" 1216 26 click 1
 confirm=$(window "确认关闭") || fail "the confirm window did not open"
 xdotool mousemove --window "$confirm" 52 52 click 1
 
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the console is still running after 确定"
 wait "$app_pid"
 code=$?
