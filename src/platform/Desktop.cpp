@@ -82,31 +82,28 @@ bool isCurrentControl(WindowId id, const QString& name, const QObject* object)
     return object && findControl(id, name) == object;
 }
 
+// Each dispatch first checks that the sender still is the live control: a window pending deletion is silent.
+template <typename Sender, typename Signal>
+void relay(Sender* sender, Signal signal, WindowId id, const QString& name, EventKind kind)
+{
+    QObject::connect(sender, signal, sender, [sender, id, name, kind] {
+        if (isCurrentControl(id, name, sender))
+            raiseEvent(id, name, kind);
+    });
+}
+
 void connectEvents(WindowId id, const QString& name, QObject* object)
 {
-    // Each dispatch first checks that the sender still is the live control: a window pending deletion is silent.
     if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-        QObject::connect(button, &QAbstractButton::clicked, button, [id, name, button] {
-            if (isCurrentControl(id, name, button))
-                raiseEvent(id, name, EventKind::Click);
-        });
+        relay(button, &QAbstractButton::clicked, id, name, EventKind::Click);
     } else if (auto* edit = qobject_cast<QLineEdit*>(object)) {
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [id, name, edit] {
-            if (isCurrentControl(id, name, edit))
-                raiseEvent(id, name, EventKind::TextChange);
-        });
+        relay(edit, &QLineEdit::textChanged, id, name, EventKind::TextChange);
         edit->installEventFilter(new KeyPressForwarder(id, name, edit));
     } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
         // activated is the operator's choice only; current-index changes made by code never raise it.
-        QObject::connect(combo, &QComboBox::activated, combo, [id, name, combo] {
-            if (isCurrentControl(id, name, combo))
-                raiseEvent(id, name, EventKind::Select);
-        });
+        relay(combo, &QComboBox::activated, id, name, EventKind::Select);
     } else if (auto* timer = qobject_cast<QTimer*>(object)) {
-        QObject::connect(timer, &QTimer::timeout, timer, [id, name, timer] {
-            if (isCurrentControl(id, name, timer))
-                raiseEvent(id, name, EventKind::Tick);
-        });
+        relay(timer, &QTimer::timeout, id, name, EventKind::Tick);
     }
 }
 
