@@ -33,7 +33,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The registry decides: it hides the window and deletes it once the current handler has returned.
     event->ignore();
-    if (onClose_)
+    if (closable_ && onClose_)
         onClose_();
 }
 

@@ -16,6 +16,8 @@ public:
     FormWindow(QSize clientSize, QColor background, const QImage& backgroundPicture, Qt::WindowFlags flags);
 
     void setCloseRequest(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+    // A window that refuses close requests (a desktop shortcut, a window manager) stays up until destroyed.
+    void setClosable(bool closable) { closable_ = closable; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ private:
     QColor background_;
     QImage picture_; // already at the client size
     std::function<void()> onClose_;
+    bool closable_ = true;
 };
 
 } // namespace bp

@@ -145,6 +145,8 @@ BuiltWindow buildWindow(WindowId id)
     if (layout.ownIcon)
         window->setWindowIcon(QIcon(QPixmap::fromImage(builtinImage(Builtin::Icon))));
     window->move(layout.left, layout.top);
+    // The frameless broadcast screens cannot be brought back once gone, so a stray shortcut must not close them.
+    window->setClosable(layout.frame != Frame::None);
 
     BuiltWindow built{window, {}};
     QHash<QString, QWidget*> groups;

@@ -75,6 +75,15 @@ private slots:
         QVERIFY(!isWindowLoaded(WindowId::Backstage));
     }
 
+    void broadcastScreensRefuseStrayCloseRequests()
+    {
+        for (WindowId id : {WindowId::Overlay, WindowId::Interlude, WindowId::Nameboard}) {
+            harness->window(id)->close();
+            QVERIFY(isWindowLoaded(id));
+            QVERIFY(harness->window(id)->isVisible());
+        }
+    }
+
     void aboutOpensAndClosesWithoutSideEffects()
     {
         harness->type(WindowId::Backstage, "ktn", "Beta");
