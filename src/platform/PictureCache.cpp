@@ -10,8 +10,8 @@ namespace bp {
 namespace {
 
 // Budgets in KiB: enough for every portrait of a match at demo sizes several times over.
-constexpr qsizetype kDecodedBudgetKib = 64 * 1024;
-constexpr qsizetype kScaledBudgetKib = 32 * 1024;
+constexpr qsizetype kDecodedBudgetKib = qsizetype{64} * 1024;
+constexpr qsizetype kScaledBudgetKib = qsizetype{32} * 1024;
 
 struct ScaleKey {
     qint64 image;
