@@ -13,9 +13,9 @@ QByteArray pictureFor(const CharacterSlot& slot, ImageKind kind)
     return readFileBytes(picturePath(kind, comboText(WindowId::Backstage, slot.combo)));
 }
 
-void setDisplayPicture(ConsoleState& state, const DisplayTarget& target, const QByteArray& bytes)
+// Display pictures are fitted and centred in their boxes; the type is given again after every image.
+void setDisplayPicture(PictureSlot& picture, const QByteArray& bytes)
 {
-    PictureSlot& picture = state.*target.slot;
     picture.setBackImage(bytes);
     picture.setBackType(BackType::FitCentred);
 }
@@ -24,7 +24,7 @@ void setDisplayPicture(ConsoleState& state, const DisplayTarget& target, const Q
 
 void loadBanSlot(ConsoleState& state, const CharacterSlot& slot)
 {
-    setDisplayPicture(state, slot.overlay, pictureFor(slot, slot.overlay.kind));
+    setDisplayPicture(state.*slot.overlay.slot, pictureFor(slot, slot.overlay.kind));
     setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
     setVisible(WindowId::Backstage, slot.preview.box, true);
     setVisible(WindowId::Overlay, slot.overlay.box, true);
@@ -32,7 +32,7 @@ void loadBanSlot(ConsoleState& state, const CharacterSlot& slot)
 
 void loadPickSlot(ConsoleState& state, const CharacterSlot& slot)
 {
-    setDisplayPicture(state, slot.overlay, pictureFor(slot, slot.overlay.kind));
+    setDisplayPicture(state.*slot.overlay.slot, pictureFor(slot, slot.overlay.kind));
     setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
     setVisible(WindowId::Overlay, slot.overlay.box, true);
     setVisible(WindowId::Backstage, slot.preview.box, true);
@@ -49,9 +49,7 @@ void loadHunterPick(ConsoleState& state)
 void loadMap(ConsoleState& state)
 {
     const QString path = picturePath(ImageKind::Map, comboText(WindowId::Backstage, "地图选择"));
-    const QByteArray bytes = readFileBytes(path);
-    state.overlayMap.setBackImage(bytes);
-    state.overlayMap.setBackType(BackType::FitCentred);
+    setDisplayPicture(state.overlayMap, readFileBytes(path));
     setVisible(WindowId::Overlay, "map", true);
 }
 

@@ -5,24 +5,28 @@
 namespace bp {
 
 namespace {
-QString resourceOf(Builtin picture)
+
+struct BuiltinFile {
+    Builtin picture;
+    const char* name; // resource :/builtin/<name>.png
+};
+
+constexpr BuiltinFile kFiles[] = {
+    {Builtin::OverlayBackground, "overlay"},     {Builtin::InterludeBackground, "interlude"},
+    {Builtin::NameboardBackground, "nameboard"}, {Builtin::NoBanMark, "noban"},
+    {Builtin::Icon, "icon16"},
+};
+
+// The resource of a picture, with `suffix` before ".png"; empty for no picture.
+QString resourceOf(Builtin picture, const char* suffix = "")
 {
-    switch (picture) {
-    case Builtin::OverlayBackground:
-        return QStringLiteral(":/builtin/overlay.png");
-    case Builtin::InterludeBackground:
-        return QStringLiteral(":/builtin/interlude.png");
-    case Builtin::NameboardBackground:
-        return QStringLiteral(":/builtin/nameboard.png");
-    case Builtin::NoBanMark:
-        return QStringLiteral(":/builtin/noban.png");
-    case Builtin::Icon:
-        return QStringLiteral(":/builtin/icon16.png");
-    case Builtin::None:
-        break;
+    for (const BuiltinFile& file : kFiles) {
+        if (file.picture == picture)
+            return QStringLiteral(":/builtin/%1%2.png").arg(QLatin1String(file.name), QLatin1String(suffix));
     }
     return {};
 }
+
 } // namespace
 
 QByteArray builtinBytes(Builtin picture)
@@ -39,14 +43,10 @@ QImage builtinImage(Builtin picture)
     return path.isEmpty() ? QImage() : QImage(path);
 }
 
-} // namespace bp
-
-namespace bp {
-
 QImage windowBackground(Builtin picture)
 {
-    const QString path = resourceOf(picture);
-    return path.isEmpty() ? QImage() : QImage(QString(path).replace(QStringLiteral(".png"), QStringLiteral("-1440x810.png")));
+    const QString path = resourceOf(picture, "-1440x810");
+    return path.isEmpty() ? QImage() : QImage(path);
 }
 
 } // namespace bp
