@@ -86,6 +86,8 @@ QObject* makeControl(const ControlRow& row, QWidget* window, const QHash<QString
         break;
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
+        // Operator-typed names reach these labels; markup in them must show as typed, never render.
+        label->setTextFormat(Qt::PlainText);
         if (row.align == Align::TopLeftWrapped) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
