@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 #include "banpick/BanPick.h"
 #include "platform/Events.h"
+#include "score/Score.h"
+#include "teams/Teams.h"
 
 namespace bp {
 
@@ -49,6 +51,44 @@ void wireBanPick(ConsoleState& state)
     onClick(WindowId::Backstage, "重置", resetBanPick);
 }
 
+void wireTeams(ConsoleState& state)
+{
+    for (Team team : {Team::Home, Team::Away}) {
+        const TeamControls& own = controlsOf(team);
+        onKeyPress(WindowId::Backstage, own.nameBox, [&state, team](int key) { commitTeamName(state.score, team, key); });
+        for (int position = 1; position <= 4; ++position)
+            onKeyPress(WindowId::Backstage, own.survivorBoxes[position - 1],
+                       [position](int key) { setCurrentSurvivor(position, key); });
+        onKeyPress(WindowId::Backstage, own.hunterBox, setCurrentHunter);
+    }
+    for (int position = 1; position <= 4; ++position)
+        onTextChange(WindowId::Backstage, kCurrentSurvivors[position - 1], [position] { showSurvivorPlayer(position); });
+    onTextChange(WindowId::Backstage, kCurrentHunter, showHunterPlayer);
+
+    onClick(WindowId::Backstage, "换主场队伍LOGO", [&state] { changeLogo(state, Team::Home); });
+    onClick(WindowId::Backstage, "换客场队伍LOGO", [&state] { changeLogo(state, Team::Away); });
+    onClick(WindowId::Backstage, "swap", [&state] { swapSides(state); });
+}
+
+void wireScore(ConsoleState& state)
+{
+    onClick(WindowId::Backstage, "打开比分面板", openScorePanel);
+    onCreate(WindowId::ScorePanel, [&state] { initScorePanel(state); });
+    onCreate(WindowId::SurvivorCard, [&state] { showScoreCard(state, Side::Survivor); });
+    onCreate(WindowId::HunterCard, [&state] { showScoreCard(state, Side::Hunter); });
+
+    for (const ResultButton& button : resultButtons())
+        onClick(WindowId::ScorePanel, button.name, [&state, result = button.result] { applyResult(state, result); });
+    onClick(WindowId::ScorePanel, "大比分结算", [&state] { settleGame(state); });
+    onClick(WindowId::ScorePanel, "总清零", [&state] { resetScores(state); });
+    onClick(WindowId::ScorePanel, "打开手动控制面板", openManualScore);
+
+    for (const CorrectionButton& button : correctionButtons())
+        onClick(WindowId::ManualScore, button.name,
+                [&state, &button] { adjustCounter(state, button.team, button.counter, button.delta); });
+    onClick(WindowId::ManualScore, "小比分清零", [&state] { resetSmallScores(state); });
+}
+
 } // namespace
 
 void wireConsole(ConsoleState& state)
@@ -62,6 +102,8 @@ void wireConsole(ConsoleState& state)
     onClick(WindowId::ConfirmClose, "取消", cancelClose);
 
     wireBanPick(state);
+    wireTeams(state);
+    wireScore(state);
 }
 
 } // namespace bp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace bp {
 
@@ -17,5 +18,28 @@ struct ScoreState {
     std::int32_t awaySmall = 0;
     std::int32_t awayTotalSmall = 0;
 };
+
+// One team's five counters within the score.
+struct TeamCounters {
+    std::int32_t ScoreState::*wins;
+    std::int32_t ScoreState::*draws;
+    std::int32_t ScoreState::*losses;
+    std::int32_t ScoreState::*small;
+    std::int32_t ScoreState::*totalSmall;
+};
+
+inline constexpr TeamCounters kHomeCounters{&ScoreState::homeWins, &ScoreState::homeDraws, &ScoreState::homeLosses,
+                                            &ScoreState::homeSmall, &ScoreState::homeTotalSmall};
+inline constexpr TeamCounters kAwayCounters{&ScoreState::awayWins, &ScoreState::awayDraws, &ScoreState::awayLosses,
+                                            &ScoreState::awaySmall, &ScoreState::awayTotalSmall};
+
+// Counters stop at the 32-bit limits instead of wrapping: a wrapped score would be a wrong score on air.
+constexpr void addTo(std::int32_t& counter, std::int32_t delta)
+{
+    const std::int64_t sum = std::int64_t{counter} + delta;
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    counter = static_cast<std::int32_t>(sum < lowest ? lowest : sum > highest ? highest : sum);
+}
 
 } // namespace bp
