@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/PicturePrefetch.h"
 
 namespace bp {
 
@@ -20,6 +21,18 @@ void setDisplayPicture(PictureSlot& picture, const QByteArray& bytes)
     picture.setBackType(BackType::FitCentred);
 }
 
+// A pick reads three files: they are decoded side by side first, then the steps below apply them in their order.
+void preparePick(ConsoleState& state, const CharacterSlot& slot)
+{
+    const QByteArray overlay = pictureFor(slot, slot.overlay.kind);
+    PictureBatch()
+        .slot(state.*slot.overlay.slot, overlay, BackType::FitCentred)
+        .box(WindowId::Backstage, slot.preview.box,
+            slot.preview.kind == slot.overlay.kind ? overlay : pictureFor(slot, slot.preview.kind))
+        .slot(state.*slot.interlude.slot, pictureFor(slot, slot.interlude.kind))
+        .prepare();
+}
+
 } // namespace
 
 void loadBanSlot(ConsoleState& state, const CharacterSlot& slot)
@@ -32,6 +45,7 @@ void loadBanSlot(ConsoleState& state, const CharacterSlot& slot)
 
 void loadPickSlot(ConsoleState& state, const CharacterSlot& slot)
 {
+    preparePick(state, slot);
     setDisplayPicture(state.*slot.overlay.slot, pictureFor(slot, slot.overlay.kind));
     setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
     setVisible(WindowId::Overlay, slot.overlay.box, true);

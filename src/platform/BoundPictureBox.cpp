@@ -1,23 +1,23 @@
 #include "platform/BoundPictureBox.h"
 
-#include "platform/FitCentred.h"
-#include "platform/PictureCache.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace bp {
 
-BoundPictureBox::BoundPictureBox(QWidget* parent) : QWidget(parent)
+BoundPictureBox::BoundPictureBox(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void BoundPictureBox::setImage(QImage image)
+void BoundPictureBox::setPicture(Picture picture)
 {
-    image_ = std::move(image);
-    scaled_ = QImage();
+    picture_ = std::move(picture);
+    fitted_ = QImage();
+    fittedFor_ = {};
     update();
+    emit pictureChanged();
 }
 
 void BoundPictureBox::setBackType(BackType type)
@@ -26,35 +26,48 @@ void BoundPictureBox::setBackType(BackType type)
     type_ = type;
 }
 
+Placement BoundPictureBox::placement(BackType type) const
+{
+    switch (type) {
+    case BackType::Stretch:
+        return { size(), PlacementRule::Stretch };
+    case BackType::FitCentred:
+        return { size(), PlacementRule::FitCentred };
+    default:
+        return { size(), PlacementRule::NaturalSize };
+    }
+}
+
 QRect BoundPictureBox::drawnRect() const
 {
-    if (image_.isNull())
+    const Placed placed = placement(type_).place(picture_.size());
+    return placed.fit.isEmpty() ? QRect() : QRect(placed.at, placed.fit.size);
+}
+
+QImage BoundPictureBox::image() const
+{
+    const PictureFit fit = placement(type_).place(picture_.size()).fit;
+    if (fit.isEmpty())
         return {};
-    switch (type_) {
-    case BackType::Stretch:
-        return rect();
-    case BackType::FitCentred: {
-        const FitRect fit = fitCentred(width(), height(), image_.width(), image_.height());
-        return {fit.x, fit.y, fit.width, fit.height};
+    if (fitted_.isNull() || !(fittedFor_ == fit)) {
+        fitted_ = picture_.fitted(fit);
+        fittedFor_ = fit;
     }
-    default:
-        return QRect(0, 0, image_.width(), image_.height()).intersected(rect());
-    }
+    return fitted_;
 }
 
 void BoundPictureBox::paintEvent(QPaintEvent*)
 {
-    const QRect target = drawnRect();
-    if (target.isEmpty())
+    const Placed placed = placement(type_).place(picture_.size());
+    if (placed.fit.isEmpty())
+        return;
+    const QImage drawn = image();
+    // Drawn once: the whole decode, if this box was the one that needed it, is no longer needed.
+    picture_.releaseDecode();
+    if (drawn.isNull())
         return;
     QPainter painter(this);
-    if (type_ != BackType::Stretch && type_ != BackType::FitCentred) {
-        painter.drawImage(QPoint(0, 0), image_);
-        return;
-    }
-    if (scaled_.size() != target.size())
-        scaled_ = cachedScale(image_, target.size());
-    painter.drawImage(target.topLeft(), scaled_);
+    painter.drawImage(placed.at, drawn);
 }
 
 } // namespace bp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureCache.h"
 #include "platform/PictureSlot.h"
 
 #include <QImage>
@@ -14,20 +15,31 @@ class BoundPictureBox : public QWidget {
 public:
     explicit BoundPictureBox(QWidget* parent = nullptr);
 
-    void setImage(QImage image);
+    void setPicture(Picture picture);
     void setBackType(BackType type);
-    const QImage& image() const { return image_; }
+    bool hasImage() const { return !picture_.isNull(); }
+    // The image's own size; invalid without an image.
+    QSize imageSize() const { return picture_.size(); }
+    // The image as the box draws it now, scaled or cut; null when nothing is drawn.
+    QImage image() const;
     BackType backType() const { return type_; }
+    // How the box places an image under a back type.
+    Placement placement(BackType type) const;
     // Where the image lands inside the box under the current back type; empty when nothing is drawn.
     QRect drawnRect() const;
+
+signals:
+    // A new image (or none) was given; for tests that follow the order in which a handler writes.
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;
+    Picture picture_;
     BackType type_ = BackType::NaturalSize;
-    QImage scaled_; // the image scaled once, smoothly, to the size it is drawn at
+    mutable QImage fitted_; // the image cut and scaled once, smoothly, to the way it is drawn
+    mutable PictureFit fittedFor_;
 };
 
 } // namespace bp

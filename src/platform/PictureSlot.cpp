@@ -32,7 +32,7 @@ bool PictureSlot::attach(const ControlHandle& handle)
 void PictureSlot::setBackImage(const QByteArray& bytes)
 {
     if (auto* target = box())
-        target->setImage(cachedDecode(bytes));
+        target->setPicture(Picture::fromBytes(bytes));
 }
 
 void PictureSlot::setBackType(BackType type)

@@ -1,48 +1,46 @@
 #include "platform/PlainPictureBox.h"
 
-#include "platform/PictureCache.h"
-
 #include <QPainter>
 
 namespace bp {
 
 PlainPictureBox::PlainPictureBox(Mode mode, QColor background, QWidget* parent)
-    : QWidget(parent), mode_(mode), background_(background)
+    : QWidget(parent)
+    , mode_(mode)
+    , background_(background)
 {
 }
 
 void PlainPictureBox::setBytes(const QByteArray& bytes)
 {
     bytes_ = bytes;
-    image_ = QImage();
-    decoded_ = bytes.isEmpty();
-    scaled_ = QImage();
+    picture_ = Picture::fromBytes(bytes);
+    fitted_ = QImage();
+    fittedFor_ = {};
     update();
+    emit pictureChanged();
 }
 
-const QImage& PlainPictureBox::image() const
+Placement PlainPictureBox::placement() const
 {
-    if (!decoded_) {
-        image_ = cachedDecode(bytes_);
-        decoded_ = true;
-    }
-    return image_;
+    return { size(), mode_ == Mode::Stretch ? PlacementRule::Stretch : PlacementRule::Centred };
 }
 
 void PlainPictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
-    const QImage& picture = image();
-    if (picture.isNull())
+    const Placed placed = placement().place(picture_.size());
+    if (placed.fit.isEmpty())
         return;
-    if (mode_ == Mode::Centre) {
-        painter.drawImage(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture);
-        return;
+    if (fitted_.isNull() || !(fittedFor_ == placed.fit)) {
+        fitted_ = picture_.fitted(placed.fit);
+        fittedFor_ = placed.fit;
+        // Drawn once: the whole decode, if this box was the one that needed it, is no longer needed.
+        picture_.releaseDecode();
     }
-    if (scaled_.size() != size())
-        scaled_ = cachedScale(picture, size());
-    painter.drawImage(QPoint(0, 0), scaled_);
+    if (!fitted_.isNull())
+        painter.drawImage(placed.at, fitted_);
 }
 
 } // namespace bp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureCache.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -18,8 +20,12 @@ public:
 
     void setBytes(const QByteArray& bytes);
     const QByteArray& bytes() const { return bytes_; }
-    // Decoded at the first paint, so a box that stays hidden costs nothing.
-    const QImage& image() const;
+    bool hasImage() const { return !picture_.isNull(); }
+    Placement placement() const;
+
+signals:
+    // New bytes were given; for tests that follow the order in which a handler writes.
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,9 +34,9 @@ private:
     Mode mode_;
     QColor background_;
     QByteArray bytes_;
-    mutable QImage image_;
-    mutable bool decoded_ = true;
-    QImage scaled_;
+    Picture picture_;
+    QImage fitted_;
+    PictureFit fittedFor_;
 };
 
 } // namespace bp
