@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# Only what the console needs: the executable and the demo picture set; ./scripts/test.sh builds the rest.
+cmake --build build -j"$(nproc)" --target bpconsole bpc_demoset
 exec ./build/bpconsole

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libx11-dev
     fonts-noto-cjk
     xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils
 )

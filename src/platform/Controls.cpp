@@ -56,11 +56,11 @@ QString comboText(WindowId id, QAnyStringView combo)
     return box ? box->currentText() : QString();
 }
 
-void selectComboItem(WindowId id, QAnyStringView combo, const QString& prefix)
+bool selectComboItem(WindowId id, QAnyStringView combo, const QString& prefix)
 {
     auto* box = qobject_cast<QComboBox*>(findControl(id, combo));
     if (!box)
-        return;
+        return false;
     // An empty prefix begins every item, so it lands on the first one: the blank item.
     for (int i = 0; i < box->count(); ++i) {
         const QString item = box->itemText(i);
@@ -68,9 +68,10 @@ void selectComboItem(WindowId id, QAnyStringView combo, const QString& prefix)
             box->setCurrentIndex(i);
             // Typing in the combo's own field leaves the index alone; the text must read the item all the same.
             box->setEditText(item);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QByteArray picture(WindowId id, QAnyStringView control)

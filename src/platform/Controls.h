@@ -19,8 +19,8 @@ void setText(WindowId id, QAnyStringView control, const QString& value);
 QString comboText(WindowId id, QAnyStringView combo);
 
 // The first item, in list order, whose text begins with `prefix` (letter case ignored) becomes current and the
-// combo text reads its whole text. A prefix that begins no item changes nothing. Raises no event.
-void selectComboItem(WindowId id, QAnyStringView combo, const QString& prefix);
+// combo text reads its whole text. A prefix that begins no item changes nothing and gives false. Raises no event.
+bool selectComboItem(WindowId id, QAnyStringView combo, const QString& prefix);
 
 // The bytes of a whole picture file held by a plain picture box; reading gives back exactly what was stored.
 QByteArray picture(WindowId id, QAnyStringView control);

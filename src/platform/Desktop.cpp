@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -82,6 +83,45 @@ bool isCurrentControl(WindowId id, const QString& name, const QObject* object)
     return object && findControl(id, name) == object;
 }
 
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Qt reports Enter in a combo box's own field, and leaving the field, as a choice when the text there equals an
+// item. Only the list chooses: while the box handles those two events, its choice signal is not relayed.
+class ComboChoiceRelay : public QObject {
+public:
+    ComboChoiceRelay(WindowId id, QString control, QComboBox* combo)
+        : QObject(combo), id_(id), control_(std::move(control))
+    {
+        combo->installEventFilter(this);
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            if (!inFieldCommit_ && isCurrentControl(id_, control_, combo))
+                raiseEvent(id_, control_, EventKind::Select);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (inFieldCommit_ || (!isEnter(event) && event->type() != QEvent::FocusOut))
+            return false;
+        // Delivered here, so that the guard spans the box's whole handling of the event.
+        const QScopedValueRollback guard(inFieldCommit_, true);
+        watched->event(event);
+        return true;
+    }
+
+private:
+    WindowId id_;
+    QString control_;
+    bool inFieldCommit_ = false;
+};
+
 // Each dispatch first checks that the sender still is the live control: a window pending deletion is silent.
 template <typename Sender, typename Signal>
 void relay(Sender* sender, Signal signal, WindowId id, const QString& name, EventKind kind)
@@ -101,7 +141,7 @@ void connectEvents(WindowId id, const QString& name, QObject* object)
         edit->installEventFilter(new KeyPressForwarder(id, name, edit));
     } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
         // activated is the operator's choice only; current-index changes made by code never raise it.
-        relay(combo, &QComboBox::activated, id, name, EventKind::Select);
+        new ComboChoiceRelay(id, name, combo);
     } else if (auto* timer = qobject_cast<QTimer*>(object)) {
         relay(timer, &QTimer::timeout, id, name, EventKind::Tick);
     }

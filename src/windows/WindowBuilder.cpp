@@ -21,6 +21,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <limits>
+
 namespace bp {
 
 namespace {
@@ -103,9 +105,13 @@ QObject* makeControl(const ControlRow& row, QWidget* window, const QHash<QString
         widget = button;
         break;
     }
-    case Kind::EditBox:
-        widget = new QLineEdit(text, parent);
+    case Kind::EditBox: {
+        auto* edit = new QLineEdit(text, parent);
+        // Edit boxes take any length; Qt would cut a write at 32,767 characters and then stay silent about it.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        widget = edit;
         break;
+    }
     case Kind::ComboBox:
         widget = makeComboBox(row, parent);
         break;

@@ -59,10 +59,62 @@ private slots:
         QVERIFY(!harness->isShown(WindowId::Interlude, "hun"));
     }
 
-    void writtenBlankSelectsTheBlankItem()
+    // The reset leaves " " in every abbreviation box; the operator then clicks in and types after it.
+    void lettersTypedAfterTheResetBlank_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("afterEachKey");
+        // clang-format off
+        QTest::newRow("fxj after the blank")     << "bans22"  << "bans2z"  << "fxj"
+                                                 << QStringList{"fxj飞行家", "fxj飞行家", "fxj飞行家"};
+        QTest::newRow("js passes js1 to js2")    << "picks33" << "picks3z" << "js2"
+                                                 << QStringList{"jz记者", "js1祭司", "js2教授"};
+        QTest::newRow("hunter ban bb")           << "banh22"  << "banh2z"  << "bb"
+                                                 << QStringList{"bb26号守卫", "bb26号守卫"};
+        QTest::newRow("two blanks before the letters") << "pickh" << "pickhz" << " hd"
+                                                 << QStringList{" ", "hd红蝶", "hd红蝶"};
+        QTest::newRow("no item even without the blank") << "bans44" << "bans4z" << "vv"
+                                                 << QStringList{" ", " "};
+        // clang-format on
+    }
+    void lettersTypedAfterTheResetBlank()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, combo);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, afterEachKey);
+        harness->click(WindowId::Backstage, "重置");
+        QCOMPARE(harness->text(WindowId::Backstage, box), QStringLiteral(" "));
+        QCOMPARE(harness->text(WindowId::Backstage, combo), QStringLiteral(" "));
+        for (int i = 0; i < afterEachKey.size(); ++i) {
+            harness->type(WindowId::Backstage, box, typed.mid(i, 1));
+            QCOMPARE(harness->text(WindowId::Backstage, box), QStringLiteral(" ") + typed.left(i + 1));
+            QCOMPARE(harness->text(WindowId::Backstage, combo), afterEachKey[i]);
+        }
+    }
+
+    void enterAfterTheResetBlankLoadsTheTypedItem()
+    {
+        harness->click(WindowId::Backstage, "重置");
+        harness->type(WindowId::Backstage, "bans22", "fxj");
+        harness->pressEnter(WindowId::Backstage, "bans22");
+        QVERIFY(harness->isShown(WindowId::Overlay, "sb2"));
+        QCOMPARE(harness->centrePixel(WindowId::Overlay, "sb2"), fixture::colourOf(ImageKind::SurBan, "fxj飞行家"));
+    }
+
+    void blanksAloneStillSelectTheBlankItem_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("one blank") << " ";
+        QTest::newRow("two blanks") << "  ";
+    }
+    void blanksAloneStillSelectTheBlankItem()
+    {
+        QFETCH(QString, written);
         harness->type(WindowId::Backstage, "bans33", "fxj");
-        setText(WindowId::Backstage, "bans33", " ");
+        setText(WindowId::Backstage, "bans33", written);
         QCOMPARE(harness->text(WindowId::Backstage, "bans3z"), QStringLiteral(" "));
     }
 

@@ -5,6 +5,8 @@
 set -uo pipefail
 app=$1
 dpi=${2:-96}
+# The real executable must reach the X display: nothing inherited may send it elsewhere.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH WAYLAND_DISPLAY XDG_SESSION_TYPE
 convert=/usr/bin/convert
 work=$(mktemp -d)
 xvfb_pid=

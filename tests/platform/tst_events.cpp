@@ -7,6 +7,8 @@
 #include "platform/FileDialog.h"
 #include "platform/Windows.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -28,6 +30,30 @@ private slots:
         setText(WindowId::Backstage, "bans22", " ");
         setText(WindowId::Backstage, "bans22", " ");
         QCOMPARE(seen, QStringList({"f", "fx", "fx", " ", " "}));
+    }
+
+    void longWritesRoundTripAndEachRaisesOneChange_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString long1 = QString(40000, QLatin1Char('a'));
+        QString long2 = long1;
+        long2[39999] = QLatin1Char('b');
+        QTest::newRow("same text twice") << long1 << long1;
+        QTest::newRow("texts that differ past 32,767 characters") << long1 << long2;
+    }
+    void longWritesRoundTripAndEachRaisesOneChange()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        int changes = 0;
+        onTextChange(WindowId::Backstage, "mtn", [&] { ++changes; });
+        setText(WindowId::Backstage, "mtn", first);
+        QCOMPARE(changes, 1);
+        QCOMPARE(text(WindowId::Backstage, "mtn"), first);
+        setText(WindowId::Backstage, "mtn", second);
+        QCOMPARE(changes, 2);
+        QCOMPARE(text(WindowId::Backstage, "mtn"), second);
     }
 
     void keyPressGivesEnterAsThirteenAndKeepsTheKey_data()
@@ -68,6 +94,67 @@ private slots:
         harness->choose(WindowId::Backstage, "bans2z", "fxj飞行家"); // the current item chosen again
         harness->choose(WindowId::Backstage, "bans2z", " ");
         QCOMPARE(chosen, QStringList({"fxj飞行家", " "}));
+    }
+
+    // Text typed into the combo box's own field is not a choice from the list, even when it equals an item.
+    void enterOrLeavingTheComboFieldChoosesNothing_data()
+    {
+        QTest::addColumn<bool>("pressEnter");
+        QTest::newRow("enter in the field") << true;
+        QTest::newRow("focus leaves the field") << false;
+    }
+    void enterOrLeavingTheComboFieldChoosesNothing()
+    {
+        QFETCH(bool, pressEnter);
+        QWidget* backstage = harness->window(WindowId::Backstage);
+        backstage->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(backstage));
+        int selects = 0;
+        onSelect(WindowId::Backstage, "bans2z", [&] { ++selects; });
+        harness->type(WindowId::Backstage, "bans2z", "fxj飞行家");
+        QCOMPARE(QApplication::focusWidget(), harness->widget(WindowId::Backstage, "bans2z"));
+        if (pressEnter) {
+            harness->pressEnter(WindowId::Backstage, "bans2z");
+        } else {
+            harness->widget(WindowId::Backstage, "mtn")->setFocus();
+            QCOMPARE(QApplication::focusWidget(), harness->widget(WindowId::Backstage, "mtn"));
+        }
+        QCOMPARE(selects, 0);
+        // The list still chooses afterwards, and the field keeps its keys.
+        harness->choose(WindowId::Backstage, "bans2z", "fxj飞行家");
+        QCOMPARE(selects, 1);
+    }
+
+    void listChoicesByMouseAndKeys_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        // From "fxj飞行家", second in the list after the blank.
+        // clang-format off
+        QTest::newRow("click in the open list")          << "click"      << "lldy拉拉队员";
+        QTest::newRow("down and enter in the open list") << "popup keys" << "lldy拉拉队员";
+        QTest::newRow("down on the closed box")          << "down"       << "lldy拉拉队员";
+        QTest::newRow("up on the closed box")            << "up"         << " ";
+        // clang-format on
+    }
+    void listChoicesByMouseAndKeys()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        QStringList chosen;
+        onSelect(WindowId::Backstage, "bans2z", [&] { chosen << comboText(WindowId::Backstage, "bans2z"); });
+        selectComboItem(WindowId::Backstage, "bans2z", "fxj");
+        auto* box = qobject_cast<QComboBox*>(harness->widget(WindowId::Backstage, "bans2z"));
+        if (how == "click") {
+            harness->choose(WindowId::Backstage, "bans2z", expected);
+        } else if (how == "popup keys") {
+            box->showPopup();
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        } else {
+            harness->pressKey(WindowId::Backstage, "bans2z", how == "down" ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QCOMPARE(chosen, QStringList{expected});
     }
 
     void selectComboItemRules_data()

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The window manager's close box on the backstage window, at many moments from its first appearing on: each
+# request must end the real console with exit code 0 within a few seconds. Starts run in a few lanes side by
+# side, each lane on an Xvfb display of its own, so the machine is busy as it is on a loaded desktop.
+# Usage: close_request_e2e.sh <console executable> <wm_close helper>
+set -uo pipefail
+app=$1
+wm_close=$2
+lanes=3
+starts_per_lane=10
+latest_ms=1500 # the last request comes this long after the window is mapped
+# The real executable must reach the X display: nothing inherited may send it elsewhere.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+work=$(mktemp -d)
+lane_pids=()
+cleanup() {
+    local pid
+    for pid in "${lane_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One lane: its own display, then its starts one after another. Failures go to $dir/failures.
+lane() {
+    local n=$1
+    local dir=$work/lane$n
+    local xvfb_pid= app_pid= fd i k delay code
+    mkdir -p "$dir"
+    : >"$dir/failures"
+    trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+    exec {fd}>"$dir/display"
+    Xvfb -displayfd "$fd" -screen 0 1920x1200x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
+    export DISPLAY=:$(head -1 "$dir/display")
+    xdpyinfo >/dev/null 2>&1 || { echo "lane $n: Xvfb did not start" >>"$dir/failures"; return; }
+
+    for i in $(seq 0 $((starts_per_lane - 1))); do
+        k=$((i * lanes + n))
+        delay=$((k * latest_ms / (lanes * starts_per_lane - 1)))
+        "$app" >"$dir/app.log" 2>&1 &
+        app_pid=$!
+        if ! "$wm_close" "后台" "$delay" 20000 2>>"$dir/failures"; then
+            echo "start at $delay ms: the backstage window never appeared" >>"$dir/failures"
+            kill "$app_pid" 2>/dev/null
+            wait "$app_pid" 2>/dev/null
+            app_pid=
+            continue
+        fi
+        for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+        if kill -0 "$app_pid" 2>/dev/null; then
+            echo "close request $delay ms after mapping: still running 5 s later" >>"$dir/failures"
+            kill "$app_pid" 2>/dev/null
+            wait "$app_pid" 2>/dev/null
+            app_pid=
+            continue
+        fi
+        wait "$app_pid"
+        code=$?
+        app_pid=
+        if [ "$code" -ne 0 ]; then
+            echo "close request $delay ms after mapping: exit code $code" >>"$dir/failures"
+            tail -5 "$dir/app.log" >>"$dir/failures"
+        fi
+    done
+}
+
+for n in $(seq 0 $((lanes - 1))); do
+    lane "$n" &
+    lane_pids+=($!)
+done
+wait "${lane_pids[@]}"
+lane_pids=()
+
+if [ -n "$(cat "$work"/lane*/failures)" ]; then
+    cat "$work"/lane*/failures >&2
+    echo "FAIL: $(grep -c 'close request\|never appeared\|did not start' "$work"/lane*/failures | awk -F: '{s+=$2} END{print s}') of $((lanes * starts_per_lane)) starts" >&2
+    exit 1
+fi
+echo "PASS: $((lanes * starts_per_lane)) close requests, each ended the console with exit code 0"
