@@ -33,6 +33,7 @@ ConsoleHarness::ConsoleHarness(const QString& runDir) : runDirPath_(runDir.isEmp
 
 ConsoleHarness::~ConsoleHarness()
 {
+    setFileDialogResponder({});
     resetDesktop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setRunDirectory({});
@@ -155,4 +156,28 @@ void ConsoleHarness::whenLoaded(WindowId id, std::function<void()> action)
         action();
     });
     poll->start(5);
+}
+
+void ConsoleHarness::retype(WindowId id, const QString& control, const QString& text)
+{
+    pressKey(id, control, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        pressKey(id, control, Qt::Key_Backspace);
+    else
+        type(id, control, text);
+}
+
+void ConsoleHarness::closeWithCloseBox(WindowId id)
+{
+    if (QWidget* w = window(id))
+        w->close();
+}
+
+void ConsoleHarness::answerFileDialog(std::optional<QString> path)
+{
+    // The destructor takes the responder away again, so it never outlives this harness.
+    setFileDialogResponder([this, path](const FileDialogSettings& settings) {
+        fileDialogOpenings_.append(settings);
+        return path;
+    });
 }

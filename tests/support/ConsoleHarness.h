@@ -1,16 +1,19 @@
 #pragma once
 
 #include "app/ConsoleState.h"
+#include "platform/FileDialog.h"
 #include "platform/WindowId.h"
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -52,10 +55,20 @@ public:
     // Runs `action` as soon as a window is loaded: the way to act inside a modal window, whose opening blocks.
     void whenLoaded(bp::WindowId window, std::function<void()> action);
 
+    // Selects the box's whole text and types over it, as the operator does; an empty text clears the box.
+    void retype(bp::WindowId window, const QString& control, const QString& text);
+    // Closes a window with its own close box.
+    void closeWithCloseBox(bp::WindowId window);
+    // The operator's answer to every open-file dialog from now on: a path, or a cancel when there is none. The
+    // settings each opening was given are kept, in order.
+    void answerFileDialog(std::optional<QString> path);
+    QList<bp::FileDialogSettings> fileDialogOpenings() const { return fileDialogOpenings_; }
+
 private:
     QTemporaryDir ownRunDir_;
     QString runDirPath_;
     std::unique_ptr<bp::ConsoleState> state_;
     bool backstageGone_ = false;
     QStringList timersRunningAtStart_;
+    QList<bp::FileDialogSettings> fileDialogOpenings_;
 };
