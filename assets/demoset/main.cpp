@@ -1,6 +1,8 @@
 // Draws a placeholder picture for every catalogue item and picture kind into <directory>/<kind>/<item>.png, so
-// that a fresh build shows portraits before the operator brings a picture set of their own.
+// that a fresh build shows portraits before the operator brings a picture set of their own, and, given a second
+// directory, two sample team logos into it.
 #include "Card.h"
+#include "Logos.h"
 #include "Portraits.h"
 
 #include "banpick/Catalogue.h"
@@ -69,6 +71,36 @@ QImage picture(const KindRow& row, int index, const QString& name)
     return demoset::mapCard(size, index, name);
 }
 
+// The cards show a logo at its own size in a 210x210 box, cut at its edges; the overlay and the interlude shrink
+// it into about 80x80. At these sizes a logo shows whole everywhere.
+struct LogoRow {
+    const char* file;
+    QImage (*draw)(QSize);
+    int width, height;
+};
+constexpr LogoRow kLogos[] = {
+    { "home-square.png", demoset::homeLogo, 210, 210 },
+    { "away-wide.png", demoset::awayLogo, 210, 105 },
+};
+
+bool writeLogos(const QDir& directory)
+{
+    if (!directory.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(directory.absolutePath()));
+        return false;
+    }
+    for (const LogoRow& logo : kLogos) {
+        QImageWriter writer(directory.filePath(QString::fromLatin1(logo.file)), "png");
+        if (!writer.write(logo.draw(QSize(logo.width, logo.height)))) {
+            std::fprintf(
+                stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()), qPrintable(writer.errorString()));
+            return false;
+        }
+    }
+    std::printf("%zu sample logos in %s\n", std::size(kLogos), qPrintable(directory.absolutePath()));
+    return true;
+}
+
 struct Job {
     const KindRow* row;
     int index;
@@ -82,8 +114,8 @@ struct Job {
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <picture directory>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <picture directory> [<logo directory>]\n", argv[0]);
         return 2;
     }
     // Without the face the names would come out in another script's glyph forms, or as boxes.
@@ -138,5 +170,7 @@ int main(int argc, char** argv)
     if (failed > 0)
         return 1;
     std::printf("%zu pictures in %s\n", jobs.size(), qPrintable(root.absolutePath()));
+    if (argc == 3 && !writeLogos(QDir(QString::fromLocal8Bit(argv[2]))))
+        return 1;
     return 0;
 }

@@ -111,6 +111,35 @@ ban_shown() {
 eventually ban_shown || fail "the ban picture did not reach overlay sb2"
 crop "$work/overlay-ban.png" 41x41+1388+525 "$work/sb1-after.png"
 [ "$(differing "$work/sb1-before.png" "$work/sb1-after.png")" = 0 ] || fail "overlay sb1 changed with ban 2"
+
+# A home logo chosen in the real file dialog: a flat colour that no background pixel has, so one pixel tells
+# which box shows it.
+logo_colour="200,30,30"
+"$convert" -size 64x64 xc:'#c81e1e' "$work/home-logo.png"
+xdotool mousemove --window "$backstage" 900 80 click 1 # "换主场队伍LOGO"
+dialog=$(window "打开图片文件") || fail "the file dialog did not open"
+# The dialog opens with its file name box focused; a full path and Return choose that file. No window manager
+# gives the dialog the keyboard, so hand it over before typing.
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 10 "$work/home-logo.png"
+xdotool key Return
+dialog_gone() { [ -z "$(xdotool search --onlyvisible --name '^打开图片文件$' 2>/dev/null)" ]; }
+if ! eventually dialog_gone; then
+    import -window "$dialog" "${BPC_E2E_SHOTS:-$work}/dialog.png" 2>/dev/null
+    fail "the file dialog did not take the typed path"
+fi
+logo_in() { # box centre x: the overlay shows the logo colour there
+    shot "$overlay" "$work/overlay-logo.png" || return 1
+    local seen
+    seen=$(pixel "$work/overlay-logo.png" "$1" 41)
+    [ "$seen" = "$logo_colour" ] || { echo "overlay ($1 41) is $seen, not the logo"; return 1; }
+}
+eventually logo_in 85 || fail "the home logo did not reach overlay logos"
+
+# The side swap: the home team now plays hunter, so its logo moves to logoh and leaves logos.
+xdotool mousemove --window "$backstage" 343 93 click 1 # "换边"
+eventually logo_in 1368 || fail "the home logo did not move to overlay logoh with the swap"
+! logo_in 85 >/dev/null || fail "overlay logos still shows the home logo after the swap"
 [ -n "${BPC_E2E_SHOTS:-}" ] && cp "$work"/*.png "$BPC_E2E_SHOTS"/
 
 # Close as the operator does: "一键关闭", then "确定" in the confirm window.
