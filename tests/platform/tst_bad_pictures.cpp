@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 using namespace bp;
+using fixture::encoded;
 using namespace std::chrono_literals;
 using fixture::colourOf;
 
@@ -91,15 +92,6 @@ private:
     bool done_ = false;
     std::thread thread_;
 };
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 quint32 crc32(const QByteArray& data)
 {

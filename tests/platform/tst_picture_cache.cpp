@@ -17,18 +17,10 @@
 #include <QPainter>
 
 using namespace bp;
+using fixture::encoded;
 using fixture::colourOf;
 
 namespace {
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // Four quadrants of four colours: which part of the picture a box shows, and how it was scaled, is visible.
 const QColor kTopLeft(200, 30, 30), kTopRight(30, 200, 30), kBottomLeft(30, 30, 200), kBottomRight(200, 200, 30);

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace scoretest {
 
@@ -112,6 +114,20 @@ inline void press(ConsoleHarness& h, const QString& button)
         pressInManualWindow(h, { button });
     else
         h.click(WindowId::ScorePanel, button);
+}
+
+// A match of 红队 (home) against 蓝队 (away) with the score panel and both cards open; the names typed, and
+// committed with Enter when asked.
+inline std::unique_ptr<ConsoleHarness> startMatch(bool commitNames)
+{
+    auto h = std::make_unique<ConsoleHarness>();
+    for (const auto& [box, name] : { std::pair { "mtn", "红队" }, std::pair { "ktn", "蓝队" } }) {
+        h->type(WindowId::Backstage, box, QString::fromUtf8(name));
+        if (commitNames)
+            h->pressEnter(WindowId::Backstage, box);
+    }
+    press(*h, "打开比分面板");
+    return h;
 }
 
 inline void pressAll(ConsoleHarness& h, const QStringList& buttons)

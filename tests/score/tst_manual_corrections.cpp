@@ -16,10 +16,7 @@ class ManualCorrectionsTest : public QObject {
 private slots:
     void init()
     {
-        harness = std::make_unique<ConsoleHarness>();
-        harness->type(WindowId::Backstage, "mtn", "红队");
-        harness->type(WindowId::Backstage, "ktn", "蓝队");
-        press(*harness, "打开比分面板");
+        harness = startMatch(false);
     }
     void cleanup() { harness.reset(); }
 

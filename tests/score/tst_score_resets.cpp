@@ -11,12 +11,7 @@ class ScoreResetsTest : public QObject {
 private slots:
     void init()
     {
-        harness = std::make_unique<ConsoleHarness>();
-        harness->type(WindowId::Backstage, "mtn", "红队");
-        harness->pressEnter(WindowId::Backstage, "mtn");
-        harness->type(WindowId::Backstage, "ktn", "蓝队");
-        harness->pressEnter(WindowId::Backstage, "ktn");
-        press(*harness, "打开比分面板");
+        harness = startMatch(true);
     }
     void cleanup() { harness.reset(); }
 

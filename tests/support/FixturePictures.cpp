@@ -2,6 +2,7 @@
 
 #include "banpick/Catalogue.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -59,6 +60,15 @@ void writePictureSet(const QString& runDir)
                 writeFlat(dir + u'/' + item + QStringLiteral(".png"), colourOf(k.kind, item));
         }
     }
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 QColor repaint(const QString& runDir, ImageKind kind, const QString& item)

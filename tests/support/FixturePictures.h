@@ -2,7 +2,9 @@
 
 #include "banpick/PicturePath.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 // A picture set in which every file is a small flat-coloured PNG, a colour of its own for each kind and item,
@@ -15,6 +17,9 @@ inline constexpr int kPictureSize = 16;
 void writePictureSet(const QString& runDir);
 
 QColor colourOf(bp::ImageKind kind, const QString& item);
+
+// The whole file a picture saved in `format` ("png", "bmp", "jpg") would be.
+QByteArray encoded(const QImage& image, const char* format);
 
 // Replaces one file with a picture of another colour; returns that colour.
 QColor repaint(const QString& runDir, bp::ImageKind kind, const QString& item);
