@@ -24,8 +24,13 @@ QByteArray readFileBytes(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // The file may grow between the size check and the read.
-    QByteArray bytes = file.read(kMaxReadBytes + 1);
+    // Read for the size the file has: the bytes are kept by the boxes, and a read sized for the cap would keep
+    // that much memory reserved with them.
+    const qint64 expected = info.size();
+    QByteArray bytes = file.read(expected + 1);
+    // The file may have grown since its size was taken: read on, at most to one byte past the cap.
+    if (bytes.size() > expected && !file.atEnd() && bytes.size() <= kMaxReadBytes)
+        bytes += file.read(kMaxReadBytes + 1 - bytes.size());
     if (bytes.size() > kMaxReadBytes || file.error() != QFileDevice::NoError)
         return {};
     return bytes;

@@ -48,6 +48,20 @@ private slots:
         QVERIFY(bp::readFileBytes(overCap).isEmpty());
     }
 
+    void smallFileKeepsNoSpareMemory()
+    {
+        // The bytes live on in the picture boxes: a read sized for the cap would keep 64 MiB reserved with each.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("small.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("png");
+        file.close();
+        const QByteArray bytes = bp::readFileBytes(path);
+        QCOMPARE(bytes, QByteArray("png"));
+        QVERIFY2(bytes.capacity() < 4096, qPrintable(QString::number(bytes.capacity())));
+    }
+
 #ifdef Q_OS_UNIX
     void fifoDoesNotHang()
     {
