@@ -8,10 +8,27 @@ namespace bp {
 
 namespace {
 
-// Every target reads the combo text and its file itself: a picture replaced on disk shows at the next load.
 QByteArray pictureFor(const CharacterSlot& slot, ImageKind kind)
 {
     return readFileBytes(picturePath(kind, comboText(WindowId::Backstage, slot.combo)));
+}
+
+// Every load reads its files afresh, so a picture replaced on disk shows at the next load; a file that two
+// targets share is read once and both hold the same bytes.
+struct SlotPictures {
+    QByteArray overlay;
+    QByteArray preview;
+    QByteArray interlude;
+};
+
+SlotPictures readSlotPictures(const CharacterSlot& slot)
+{
+    SlotPictures pictures;
+    pictures.overlay = pictureFor(slot, slot.overlay.kind);
+    pictures.preview = slot.preview.kind == slot.overlay.kind ? pictures.overlay : pictureFor(slot, slot.preview.kind);
+    if (slot.interlude.slot)
+        pictures.interlude = pictureFor(slot, slot.interlude.kind);
+    return pictures;
 }
 
 // Display pictures are fitted and centred in their boxes; the type is given again after every image.
@@ -21,37 +38,32 @@ void setDisplayPicture(PictureSlot& picture, const QByteArray& bytes)
     picture.setBackType(BackType::FitCentred);
 }
 
-// A pick reads three files: they are decoded side by side first, then the steps below apply them in their order.
-void preparePick(ConsoleState& state, const CharacterSlot& slot)
-{
-    const QByteArray overlay = pictureFor(slot, slot.overlay.kind);
-    PictureBatch()
-        .slot(state.*slot.overlay.slot, overlay, BackType::FitCentred)
-        .box(WindowId::Backstage, slot.preview.box,
-            slot.preview.kind == slot.overlay.kind ? overlay : pictureFor(slot, slot.preview.kind))
-        .slot(state.*slot.interlude.slot, pictureFor(slot, slot.interlude.kind))
-        .prepare();
-}
-
 } // namespace
 
 void loadBanSlot(ConsoleState& state, const CharacterSlot& slot)
 {
-    setDisplayPicture(state.*slot.overlay.slot, pictureFor(slot, slot.overlay.kind));
-    setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
+    const SlotPictures pictures = readSlotPictures(slot);
+    setDisplayPicture(state.*slot.overlay.slot, pictures.overlay);
+    setPicture(WindowId::Backstage, slot.preview.box, pictures.preview);
     setVisible(WindowId::Backstage, slot.preview.box, true);
     setVisible(WindowId::Overlay, slot.overlay.box, true);
 }
 
 void loadPickSlot(ConsoleState& state, const CharacterSlot& slot)
 {
-    preparePick(state, slot);
-    setDisplayPicture(state.*slot.overlay.slot, pictureFor(slot, slot.overlay.kind));
-    setPicture(WindowId::Backstage, slot.preview.box, pictureFor(slot, slot.preview.kind));
+    const SlotPictures pictures = readSlotPictures(slot);
+    // A pick's three pictures are decoded side by side first; the steps below then apply them in their order.
+    PictureBatch()
+        .slot(state.*slot.overlay.slot, pictures.overlay, BackType::FitCentred)
+        .box(WindowId::Backstage, slot.preview.box, pictures.preview)
+        .slot(state.*slot.interlude.slot, pictures.interlude)
+        .prepare();
+    setDisplayPicture(state.*slot.overlay.slot, pictures.overlay);
+    setPicture(WindowId::Backstage, slot.preview.box, pictures.preview);
     setVisible(WindowId::Overlay, slot.overlay.box, true);
     setVisible(WindowId::Backstage, slot.preview.box, true);
     // The interlude portraits keep the back type they were given at start-up.
-    (state.*slot.interlude.slot).setBackImage(pictureFor(slot, slot.interlude.kind));
+    (state.*slot.interlude.slot).setBackImage(pictures.interlude);
     setVisible(WindowId::Interlude, slot.interlude.box, true);
 }
 
