@@ -4,29 +4,17 @@
 
 namespace bp {
 
+namespace {
+
+// In the order of ImageKind. Letter case matters: the files live on a case-sensitive file system.
+constexpr const char* kDirectories[kImageKindCount] = {"map",    "sur",    "surban",  "surhalf", "surBig",
+                                                       "hun",    "hunban", "hunhalf", "hunBig"};
+
+} // namespace
+
 QString kindDirectory(ImageKind kind)
 {
-    switch (kind) {
-    case ImageKind::Map:
-        return QStringLiteral("map");
-    case ImageKind::Sur:
-        return QStringLiteral("sur");
-    case ImageKind::SurBan:
-        return QStringLiteral("surban");
-    case ImageKind::SurHalf:
-        return QStringLiteral("surhalf");
-    case ImageKind::SurBig:
-        return QStringLiteral("surBig");
-    case ImageKind::Hun:
-        return QStringLiteral("hun");
-    case ImageKind::HunBan:
-        return QStringLiteral("hunban");
-    case ImageKind::HunHalf:
-        return QStringLiteral("hunhalf");
-    case ImageKind::HunBig:
-        return QStringLiteral("hunBig");
-    }
-    return {};
+    return QString::fromLatin1(kDirectories[static_cast<int>(kind)]);
 }
 
 QString picturePath(ImageKind kind, const QString& itemText)

@@ -6,6 +6,7 @@ namespace bp {
 
 // The picture directories under the run directory; the name of each is also its directory name.
 enum class ImageKind { Map, Sur, SurBan, SurHalf, SurBig, Hun, HunBan, HunHalf, HunBig };
+inline constexpr int kImageKindCount = 9;
 
 QString kindDirectory(ImageKind kind);
 
