@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev libx11-dev
     fonts-noto-cjk
     xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils
+    qt6-gtk-platformtheme # the dialogs of GTK desktops, which the end-to-end tests open too
 )
 
 missing=()

@@ -15,9 +15,6 @@ void preparePixelExactDisplay()
 GuiApplication::GuiApplication(int& argc, char** argv)
 {
     preparePixelExactDisplay();
-    // Qt's GLib loop reads X events only after its posted-event source has noted a wake-up; the plain Unix loop
-    // reads them on every pass, so a window manager's close request never waits for some later event.
-    qputenv("QT_NO_GLIB", "1");
     app_ = std::make_unique<QApplication>(argc, argv);
     // The process ends when the backstage window goes, not when some window happens to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);

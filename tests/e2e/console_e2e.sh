@@ -5,28 +5,10 @@
 set -uo pipefail
 app=$1
 dpi=${2:-96}
-# The real executable must reach the X display: nothing inherited may send it elsewhere.
-unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH WAYLAND_DISPLAY XDG_SESSION_TYPE
-convert=/usr/bin/convert
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
+source "$(dirname "$0")/e2e_lib.sh"
+trap stop_all EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display, chosen by the server itself.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 3000x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$work/display")
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_display 3000x1800
 echo "Xft.dpi: $dpi" | xrdb -merge
 # A scaled desktop also asks Qt itself to scale through its environment.
 if [ "$dpi" != 96 ]; then
@@ -36,17 +18,6 @@ fi
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
-
-window() { # caption -> window id, waiting for it to be mapped
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-size_of() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
 
 backstage=$(window "后台") || fail "no backstage window"
 overlay=$(window "bp前台") || fail "no overlay window"
@@ -62,16 +33,6 @@ done
 xdotool windowmove "$interlude" 1520 0
 xdotool windowmove "$nameboard" 0 880
 xdotool windowmove "$backstage" 1520 880
-
-shot() { import -window "$1" "$2"; } # window -> png of what it shows
-# Runs a check again until it holds, for at most five seconds: a slow machine may still be painting.
-eventually() {
-    local i
-    for i in $(seq 50); do "$@" 2>/dev/null && return 0; sleep 0.1; done
-    "$@"
-}
-pixel() { "$convert" "$1" -format "%[pixel:p{$2,$3}]" info: | sed 's/srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/srgb(//; s/)//'; }
-green_at() { [ "$(pixel "$1" "$2" "$3")" = "0,255,0" ]; }
 
 overlay_at_start() {
     shot "$overlay" "$work/overlay.png" || return 1
@@ -93,8 +54,6 @@ eventually overlay_at_start || fail "the overlay does not show its background as
 eventually interlude_at_start || fail "the interlude does not show its background as laid out"
 
 # A ban typed as the operator does: click into survivor ban 2, type its abbreviation, press Enter.
-crop() { "$convert" "$1" -crop "$2" +repage "$3"; }
-differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 crop "$work/overlay.png" 41x41+1334+525 "$work/sb2-before.png"
 crop "$work/overlay.png" 41x41+1388+525 "$work/sb1-before.png"
 xdotool mousemove --window "$backstage" 168 394 click 1
@@ -147,10 +106,5 @@ xdotool mousemove --window "$backstage" 1216 26 click 1
 confirm=$(window "确认关闭") || fail "the confirm window did not open"
 xdotool mousemove --window "$confirm" 52 52 click 1
 
-for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "the console is still running after 确定"
-wait "$app_pid"
-code=$?
-app_pid=
-[ "$code" -eq 0 ] || { cat "$work/app.log" >&2; fail "exit code $code"; }
+expect_exit_zero "确定"
 echo "PASS at $dpi dpi"
