@@ -279,6 +279,8 @@ void loadWindow(WindowId id, Modality modality)
         built.window->show();
         return;
     }
+    // The desktop then holds back input and close requests to every other window, "后台" included: the operator
+    // finishes the modal window first, and a stray click cannot end the broadcast from under it.
     built.window->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     it->second.modalLoop = &loop;
