@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # The window manager's close box on the backstage window, at many moments from its first appearing on: each
-# request must end the real console with exit code 0 within a few seconds. Starts run in a few lanes side by
-# side, each lane on an Xvfb display of its own, so the machine is busy as it is on a loaded desktop.
+# request must end the real console with exit code 0. Starts run in a few lanes side by side, each lane on an
+# Xvfb display of its own, beside CPU-bound processes, one and a half per core, so the machine is busier than
+# it has cores, as a loaded desktop is.
 # Usage: close_request_e2e.sh <console executable> <wm_close helper>
+# BPC_E2E_LOAD sets the number of CPU-bound processes (0 for none).
 set -uo pipefail
 app=$1
 wm_close=$2
 lanes=3
 starts_per_lane=10
 latest_ms=1500 # the last request comes this long after the window is mapped
+load=${BPC_E2E_LOAD:-$(($(nproc) * 3 / 2))}
 # The real executable must reach the X display: nothing inherited may send it elsewhere.
 unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 work=$(mktemp -d)
 lane_pids=()
+load_pids=()
 cleanup() {
     local pid
-    for pid in "${lane_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${lane_pids[@]}" "${load_pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait
     rm -rf "$work"
 }
@@ -49,9 +53,9 @@ lane() {
             app_pid=
             continue
         fi
-        for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+        for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
         if kill -0 "$app_pid" 2>/dev/null; then
-            echo "close request $delay ms after mapping: still running 5 s later" >>"$dir/failures"
+            echo "close request $delay ms after mapping: still running 15 s later" >>"$dir/failures"
             kill "$app_pid" 2>/dev/null
             wait "$app_pid" 2>/dev/null
             app_pid=
@@ -67,16 +71,23 @@ lane() {
     done
 }
 
+for _ in $(seq "$load"); do
+    timeout 600 bash -c 'while :; do :; done' & # ends by itself should this script be killed
+    load_pids+=($!)
+done
 for n in $(seq 0 $((lanes - 1))); do
     lane "$n" &
     lane_pids+=($!)
 done
 wait "${lane_pids[@]}"
 lane_pids=()
+kill "${load_pids[@]}" 2>/dev/null
+wait "${load_pids[@]}" 2>/dev/null
+load_pids=()
 
 if [ -n "$(cat "$work"/lane*/failures)" ]; then
     cat "$work"/lane*/failures >&2
     echo "FAIL: $(grep -c 'close request\|never appeared\|did not start' "$work"/lane*/failures | awk -F: '{s+=$2} END{print s}') of $((lanes * starts_per_lane)) starts" >&2
     exit 1
 fi
-echo "PASS: $((lanes * starts_per_lane)) close requests, each ended the console with exit code 0"
+echo "PASS: $((lanes * starts_per_lane)) close requests beside $load busy processes, each ended the console with exit code 0"
