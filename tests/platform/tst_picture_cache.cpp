@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace bp;
 using fixture::encoded;
 using fixture::colourOf;
@@ -201,6 +203,75 @@ private slots:
             const QColor corner = box->image().pixelColor(63, 63);
             QCOMPARE(corner, bytes == &bytesB ? QColor(250, 0, 0) : QColor(10, 120, 200));
         }
+    }
+
+    // A picture replaced on disk by one whose file begins with the same bytes, further than a digest of some first
+    // part would reach, and differs after that: the next load shows the new picture, and the old one again after it.
+    void replacedPictureAlikeInItsFirstBytesShowsAnew_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("enterBox");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("alikeAtLeast");
+        using enum ImageKind;
+        constexpr int kib = 1024;
+        constexpr int mib = 1024 * 1024;
+        // Uncompressed, the top half of a picture is about the first half of its file.
+        // clang-format off
+        QTest::newRow("pick, alike past 64 KiB") << "picks2z" << "picks22" << int(SurBig) << WindowId::Interlude << "sur2" << 256  << 64 * kib;
+        QTest::newRow("pick, alike past 1 MiB")  << "picks2z" << "picks22" << int(SurBig) << WindowId::Interlude << "sur2" << 900  << 1 * mib;
+        QTest::newRow("pick, alike past 4 MiB")  << "picks2z" << "picks22" << int(SurBig) << WindowId::Interlude << "sur2" << 1800 << 4 * mib;
+        QTest::newRow("ban, alike past 1 MiB")   << "bans1z"  << "bans11"  << int(SurBan) << WindowId::Overlay   << "sb1"  << 900  << 1 * mib;
+        // clang-format on
+    }
+    void replacedPictureAlikeInItsFirstBytesShowsAnew()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, enterBox);
+        QFETCH(int, kind);
+        QFETCH(WindowId, window);
+        QFETCH(QString, box);
+        QFETCH(int, side);
+        QFETCH(int, alikeAtLeast);
+        // Same size and top half; only the colour of the bottom half differs.
+        auto file = [side](QColor bottom) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(kTopLeft);
+            QPainter(&image).fillRect(0, side / 2, side, side - side / 2, bottom);
+            return encoded(image, "png", 100);
+        };
+        const QByteArray first = file(kBottomLeft);
+        const QByteArray second = file(kBottomRight);
+        const qsizetype alike
+            = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
+        QVERIFY2(alike >= alikeAtLeast && alike < first.size(),
+            qPrintable(
+                QStringLiteral("the files are alike in their first %1 of %2 bytes").arg(alike).arg(first.size())));
+
+        const QString item = QStringLiteral("fxj飞行家");
+        const QString path = picturePathIn(pictures.path(), ImageKind(kind), item);
+        auto bottomShown = [&] {
+            QWidget* target = harness->widget(window, box);
+            const FitRect fit = fitCentred(target->width(), target->height(), side, side);
+            const QPoint middle = target->mapTo(harness->window(window), QPoint(fit.x + fit.width / 2, fit.y));
+            const QImage shot = harness->grab(window);
+            if (shot.pixelColor(middle + QPoint(0, fit.height / 4)) != kTopLeft)
+                return QColor();
+            return shot.pixelColor(middle + QPoint(0, fit.height * 3 / 4));
+        };
+        // Chosen from the list, then the file replaced at its path and loaded again with Enter, as the operator does.
+        writeFile(path, first);
+        harness->choose(WindowId::Backstage, combo, item);
+        QCOMPARE(bottomShown(), kBottomLeft);
+        writeFile(path, second);
+        harness->pressEnter(WindowId::Backstage, enterBox);
+        QCOMPARE(bottomShown(), kBottomRight);
+        writeFile(path, first);
+        harness->pressEnter(WindowId::Backstage, enterBox);
+        QCOMPARE(bottomShown(), kBottomLeft);
     }
 
     void decodeFailureIsNotKeptAsAPicture_data()
