@@ -42,6 +42,7 @@ struct Played {
     QString message;
     QString output; // the child's own report of a crash
     QString statistics;
+    model::LimitsReached limits;
     double seconds = 0;
 
     bool sameFailureAs(const Played& other) const { return kind == other.kind && check == other.check; }
@@ -102,6 +103,8 @@ public:
                     played.index = line.mid(1).toInt();
                 else if (line.startsWith("STATS "))
                     played.statistics = QString::fromUtf8(line.mid(6));
+                else if (line.startsWith("LIMITS "))
+                    played.limits = model::LimitsReached::fromText(QString::fromUtf8(line.mid(7)));
                 else if (line.startsWith("RESULT"))
                     result = QString::fromUtf8(line);
             }
@@ -211,6 +214,7 @@ int replayMain(const Session& s, const QString& runDir)
     });
     const Outcome outcome = runner.run(s);
     std::printf("STATS %s\n", qUtf8Printable(runner.statistics()));
+    std::printf("LIMITS %s\n", qUtf8Printable(runner.limitsReached().toText()));
     if (outcome.ok) {
         std::printf("RESULT ok\n");
         return 0;
@@ -265,10 +269,14 @@ private slots:
         }
         ChildPlayer player(runDir.path(), envInt("BPC_SOAK_HANG_SECONDS", 30));
         const Played played = player.play(s);
-        qInfo("seed %llu: %lld events in %.1f s (%s)", static_cast<unsigned long long>(s.seed),
-            static_cast<long long>(s.events.size()), played.seconds, qUtf8Printable(played.statistics));
-        if (played.kind == Played::Passed)
+        qInfo("seed %llu: %lld events in %.1f s (%s; limits reached: %s)", static_cast<unsigned long long>(s.seed),
+            static_cast<long long>(s.events.size()), played.seconds, qUtf8Printable(played.statistics),
+            qUtf8Printable(played.limits.count()));
+        reached |= played.limits;
+        if (played.kind == Played::Passed) {
+            ++passed;
             return;
+        }
 
         // Say at once what failed, with the events that led there, in case cutting it down outlasts the test.
         Session lead = s;
@@ -302,10 +310,27 @@ private slots:
         QFAIL(qPrintable(report));
     }
 
+    // Wrapping instead of stopping shows only at a limit: the default sessions carry each of the ten counters past
+    // both of its limits, so that a change to the generator that loses one fails here instead of going unseen.
+    void defaultSessionsPassEveryLimit()
+    {
+        for (const char* name :
+            { "BPC_SOAK_SEEDS", "BPC_SOAK_EVENTS", "BPC_SOAK_FIRST_SEED", "BPC_SOAK_SECONDS", "BPC_SESSION_REPLAY" }) {
+            if (!qEnvironmentVariableIsEmpty(name))
+                QSKIP("only the default sessions promise every limit");
+        }
+        if (passed != kDefaultSeeds)
+            QSKIP("not every default session played to its end");
+        qInfo("limits reached over the default sessions: %s", qUtf8Printable(reached.count()));
+        QVERIFY2(reached.all(), qPrintable(QStringLiteral("never pushed past: ") + reached.missing()));
+    }
+
 private:
     QTemporaryDir runDir;
     QElapsedTimer clock;
     qint64 shrinkMs = 0;
+    model::LimitsReached reached;
+    int passed = 0;
 };
 
 int main(int argc, char** argv)

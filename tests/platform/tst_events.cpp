@@ -10,7 +10,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using namespace bp;
 
@@ -262,23 +265,44 @@ private slots:
         QVERIFY(!isWindowLoaded(WindowId::ConfirmClose));
     }
 
-    void fileDialogAnswerOrCancel()
+    // The real dialog shows the title and the filter it was set with, a filter with no pattern of its own listing
+    // every file; the file picked becomes the dialog's file name, and a cancel keeps the name it had.
+    void fileDialogShowsItsSettingsAndKeepsTheNameOnCancel_data()
     {
-        std::optional<QString> answer = QStringLiteral("/somewhere/logo.png");
-        FileDialogSettings asked;
-        setFileDialogResponder([&](const FileDialogSettings& settings) {
-            asked = settings;
-            return answer;
-        });
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("no pattern: every file") << "所有文件" << "所有文件 (*)" << QStringList{"logo.png", "notes.txt", "sub"};
+        QTest::newRow("a pattern of its own") << "图片 (*.png)" << "图片 (*.png)" << QStringList{"logo.png", "sub"};
+    }
+    void fileDialogShowsItsSettingsAndKeepsTheNameOnCancel()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, listed);
+        QTemporaryDir folder;
+        for (const char* name : {"logo.png", "notes.txt"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
         setFileDialogSettings(WindowId::Backstage, "通用对话框1",
-                              {QString(), 0, QStringLiteral("所有文件"), 2, QStringLiteral("打开图片文件")});
+                              {QString(), 0, filter, 2, QStringLiteral("打开图片文件")});
+
+        auto seen = harness->answerWithRealFileDialog(folder.path(), QStringLiteral("logo.png"));
         openFileDialog(WindowId::Backstage, "通用对话框1");
-        QCOMPARE(asked.title, QStringLiteral("打开图片文件"));
-        QCOMPARE(fileDialogSettings(WindowId::Backstage, "通用对话框1").fileName, *answer);
-        answer.reset(); // the operator cancels: the file name keeps its text
+        QVERIFY(seen->shown);
+        QVERIFY(seen->opensAFile);
+        QCOMPARE(seen->title, QStringLiteral("打开图片文件"));
+        QCOMPARE(seen->filter, shown);
+        seen->listed.sort();
+        QCOMPARE(seen->listed, listed);
+        QCOMPARE(fileDialogSettings(WindowId::Backstage, "通用对话框1").fileName, folder.filePath("logo.png"));
+
+        seen = harness->answerWithRealFileDialog(folder.filePath("sub"), std::nullopt);
         openFileDialog(WindowId::Backstage, "通用对话框1");
-        QCOMPARE(fileDialogSettings(WindowId::Backstage, "通用对话框1").fileName, QStringLiteral("/somewhere/logo.png"));
-        setFileDialogResponder({});
+        QVERIFY(seen->shown);
+        QCOMPARE(fileDialogSettings(WindowId::Backstage, "通用对话框1").fileName, folder.filePath("logo.png"));
     }
 
     void writesToAWindowThatIsNotLoadedAreIgnored()

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace bp;
 using fixture::encoded;
 using fixture::colourOf;
@@ -61,6 +63,106 @@ QString picturePathIn(const QString& runDir, ImageKind kind, const QString& item
 {
     return runDir + QStringLiteral("/pic/") + kindDirectory(kind) + u'/' + item + QStringLiteral(".png");
 }
+
+// A frame of one colour around four quadrants of four others. Fitted to a box, the frame lines the edges of what is
+// drawn; a centre cut shows the quadrants meeting in the middle and no frame; a wrong size puts the frame elsewhere.
+struct Palette {
+    QColor frame, topLeft, topRight, bottomLeft, bottomRight;
+};
+const Palette kPalettes[] = {
+    { QColor(220, 40, 40), QColor(40, 40, 200), QColor(240, 160, 20), QColor(140, 40, 180), QColor(40, 180, 180) },
+    { QColor(250, 250, 80), QColor(120, 60, 20), QColor(20, 100, 60), QColor(250, 120, 200), QColor(90, 90, 90) },
+    { QColor(20, 20, 120), QColor(200, 220, 250), QColor(160, 160, 40), QColor(250, 190, 140), QColor(120, 0, 60) },
+};
+
+struct Framed {
+    QSize size;
+    const Palette* palette;
+
+    int frameWidth() const { return std::max(2, std::min(size.width(), size.height()) / 8); }
+    QColor colourAt(int x, int y) const
+    {
+        x = std::clamp(x, 0, size.width() - 1);
+        y = std::clamp(y, 0, size.height() - 1);
+        const int f = frameWidth();
+        if (x < f || y < f || x >= size.width() - f || y >= size.height() - f)
+            return palette->frame;
+        const bool left = x < size.width() / 2;
+        if (y < size.height() / 2)
+            return left ? palette->topLeft : palette->topRight;
+        return left ? palette->bottomLeft : palette->bottomRight;
+    }
+    QImage image() const
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = colourAt(x, y).rgba();
+        }
+        return image;
+    }
+};
+
+// Compares a box, every third pixel, with the picture drawn at `drawn` (box coordinates, scaled to that size) over
+// what lay there before. Pixels where two parts of the picture meet are skipped: scaling blends them. Returns the
+// first few mismatches, or nothing.
+QString drawnMismatches(
+    const QImage& shot, const QImage& before, const QRect& box, const QRect& drawn, const Framed& picture)
+{
+    const double sx = double(picture.size.width()) / drawn.width();
+    const double sy = double(picture.size.height()) / drawn.height();
+    QStringList wrong;
+    int count = 0;
+    for (int y = 1; y < box.height(); y += 3) {
+        for (int x = 1; x < box.width(); x += 3) {
+            const QPoint at = box.topLeft() + QPoint(x, y);
+            QColor expected = before.pixelColor(at);
+            QString part = QStringLiteral("what lay beneath");
+            if (drawn.contains(x, y)) {
+                const double px = (x - drawn.x() + 0.5) * sx;
+                const double py = (y - drawn.y() + 0.5) * sy;
+                expected = picture.colourAt(int(px), int(py));
+                bool inside = true;
+                for (const double dx : { -2.0, 0.0, 2.0 }) {
+                    for (const double dy : { -2.0, 0.0, 2.0 })
+                        inside = inside && picture.colourAt(int(px + dx * sx), int(py + dy * sy)) == expected;
+                }
+                if (!inside)
+                    continue;
+                part = QStringLiteral("picture (%1,%2)").arg(int(px)).arg(int(py));
+            }
+            const QColor shown = shot.pixelColor(at);
+            if (shown != expected && ++count <= 4)
+                wrong << QStringLiteral("(%1,%2) shows %3, expected %4 of the %5")
+                             .arg(x)
+                             .arg(y)
+                             .arg(shown.name(), expected.name(), part);
+        }
+    }
+    if (count > 4)
+        wrong << QStringLiteral("and %1 more").arg(count - 4);
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The three boxes of a pick and the kind of file each one shows.
+struct PickBoxes {
+    const char* combo;
+    const char* item;
+    ImageKind overlayKind;
+    const char* overlay;
+    ImageKind previewKind;
+    const char* preview;
+    ImageKind interludeKind;
+    const char* interlude;
+};
+// clang-format off
+const PickBoxes kPicks[] = {
+    {"picks2z", "fxj飞行家", ImageKind::SurHalf, "sp2", ImageKind::SurHalf, "s2", ImageKind::SurBig, "sur2"},
+    {"picks1z", "mn盲女",    ImageKind::SurHalf, "sp1", ImageKind::Sur,     "s1", ImageKind::SurBig, "sur1"},
+    {"pickhz",  "ys隐士",    ImageKind::HunHalf, "hp",  ImageKind::Hun,     "h",  ImageKind::HunBig, "hun"},
+};
+// clang-format on
 
 // Records, in order, every picture given to a box and every box shown, as the handler writes them.
 class WriteRecorder : public QObject {
@@ -200,6 +302,150 @@ private slots:
             QCOMPARE(box->imageSize(), QSize(64, 64));
             const QColor corner = box->image().pixelColor(63, 63);
             QCOMPARE(corner, bytes == &bytesB ? QColor(250, 0, 0) : QColor(10, 120, 200));
+        }
+    }
+
+    // A picture replaced on disk by one whose file begins with the same bytes, further than a digest of some first
+    // part would reach, and differs after that: the next load shows the new picture, and the old one again after it.
+    void replacedPictureAlikeInItsFirstBytesShowsAnew_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("enterBox");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("alikeAtLeast");
+        using enum ImageKind;
+        constexpr int kib = 1024;
+        constexpr int mib = 1024 * 1024;
+        // Uncompressed, the top half of a picture is about the first half of its file.
+        // clang-format off
+        QTest::newRow("pick, alike past 64 KiB") << "picks2z" << "picks22" << int(SurBig) << WindowId::Interlude << "sur2" << 256  << 64 * kib;
+        QTest::newRow("pick, alike past 1 MiB")  << "picks2z" << "picks22" << int(SurBig) << WindowId::Interlude << "sur2" << 900  << 1 * mib;
+        QTest::newRow("pick, alike past 4 MiB")  << "picks2z" << "picks22" << int(SurBig) << WindowId::Interlude << "sur2" << 1800 << 4 * mib;
+        QTest::newRow("ban, alike past 1 MiB")   << "bans1z"  << "bans11"  << int(SurBan) << WindowId::Overlay   << "sb1"  << 900  << 1 * mib;
+        // clang-format on
+    }
+    void replacedPictureAlikeInItsFirstBytesShowsAnew()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, enterBox);
+        QFETCH(int, kind);
+        QFETCH(WindowId, window);
+        QFETCH(QString, box);
+        QFETCH(int, side);
+        QFETCH(int, alikeAtLeast);
+        // Same size and top half; only the colour of the bottom half differs.
+        auto file = [side](QColor bottom) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(kTopLeft);
+            QPainter(&image).fillRect(0, side / 2, side, side - side / 2, bottom);
+            return encoded(image, "png", 100);
+        };
+        const QByteArray first = file(kBottomLeft);
+        const QByteArray second = file(kBottomRight);
+        const qsizetype alike
+            = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
+        QVERIFY2(alike >= alikeAtLeast && alike < first.size(),
+            qPrintable(
+                QStringLiteral("the files are alike in their first %1 of %2 bytes").arg(alike).arg(first.size())));
+
+        const QString item = QStringLiteral("fxj飞行家");
+        const QString path = picturePathIn(pictures.path(), ImageKind(kind), item);
+        auto bottomShown = [&] {
+            QWidget* target = harness->widget(window, box);
+            const FitRect fit = fitCentred(target->width(), target->height(), side, side);
+            const QPoint middle = target->mapTo(harness->window(window), QPoint(fit.x + fit.width / 2, fit.y));
+            const QImage shot = harness->grab(window);
+            if (shot.pixelColor(middle + QPoint(0, fit.height / 4)) != kTopLeft)
+                return QColor();
+            return shot.pixelColor(middle + QPoint(0, fit.height * 3 / 4));
+        };
+        // Chosen from the list, then the file replaced at its path and loaded again with Enter, as the operator does.
+        writeFile(path, first);
+        harness->choose(WindowId::Backstage, combo, item);
+        QCOMPARE(bottomShown(), kBottomLeft);
+        writeFile(path, second);
+        harness->pressEnter(WindowId::Backstage, enterBox);
+        QCOMPARE(bottomShown(), kBottomRight);
+        writeFile(path, first);
+        harness->pressEnter(WindowId::Backstage, enterBox);
+        QCOMPARE(bottomShown(), kBottomLeft);
+    }
+
+    // The three files of a pick are fitted side by side, each for its own box: overlay and interlude fitted and
+    // centred (shrunk keeping the aspect when larger, own size when smaller), the backstage preview at its own
+    // size centred in its 80x80 box and cut by it. Sizes are even, so no box has an odd pixel to place.
+    void pickFitsEachPictureToItsOwnBox_data()
+    {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<QSize>("overlaySize");
+        QTest::addColumn<QSize>("previewSize"); // none when the preview shows the overlay's file
+        QTest::addColumn<QSize>("interludeSize");
+        QTest::addColumn<bool>("oneFile"); // the overlay's file copied to the other kinds
+        // clang-format off
+        QTest::newRow("survivor 2, larger than its boxes")   << 0 << QSize(600, 400)  << QSize()         << QSize(900, 1200) << false;
+        QTest::newRow("survivor 2, smaller than its boxes")  << 0 << QSize(120, 130)  << QSize()         << QSize(300, 400)  << false;
+        QTest::newRow("survivor 2, one file for all")        << 0 << QSize(800, 800)  << QSize()         << QSize()          << true;
+        QTest::newRow("survivor 1, preview of its own")      << 1 << QSize(700, 900)  << QSize(60, 40)   << QSize(1000, 800) << false;
+        QTest::newRow("hunter, larger than its boxes")       << 2 << QSize(1000, 500) << QSize(240, 200) << QSize(1100, 1500) << false;
+        QTest::newRow("hunter, smaller than its boxes")      << 2 << QSize(250, 150)  << QSize(60, 50)   << QSize(400, 500)  << false;
+        QTest::newRow("hunter, one file for all")            << 2 << QSize(900, 600)  << QSize()         << QSize()          << true;
+        // clang-format on
+    }
+    void pickFitsEachPictureToItsOwnBox()
+    {
+        QFETCH(int, pick);
+        QFETCH(QSize, overlaySize);
+        QFETCH(QSize, previewSize);
+        QFETCH(QSize, interludeSize);
+        QFETCH(bool, oneFile);
+        const PickBoxes& boxes = kPicks[pick];
+        const QString item = QString::fromUtf8(boxes.item);
+        const Framed overlay { overlaySize, &kPalettes[0] };
+        const Framed preview = oneFile || !previewSize.isValid() ? overlay : Framed { previewSize, &kPalettes[1] };
+        const Framed interlude = oneFile ? overlay : Framed { interludeSize, &kPalettes[2] };
+        for (const auto& [kind, picture] : { std::pair { boxes.overlayKind, overlay },
+                 std::pair { boxes.interludeKind, interlude }, std::pair { boxes.previewKind, preview } })
+            writeFile(picturePathIn(pictures.path(), kind, item), encoded(picture.image(), "png"));
+
+        const QImage overlayBefore = harness->grab(WindowId::Overlay);
+        const QImage interludeBefore = harness->grab(WindowId::Interlude);
+        const QImage backstageBefore = harness->grab(WindowId::Backstage);
+        harness->choose(WindowId::Backstage, QString::fromUtf8(boxes.combo), item);
+
+        auto fitted = [](QSize box, QSize picture) {
+            const FitRect r = fitCentred(box.width(), box.height(), picture.width(), picture.height());
+            return QRect(r.x, r.y, r.width, r.height);
+        };
+        auto centred = [](QSize box, QSize picture) {
+            return QRect(QPoint((box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2), picture);
+        };
+        struct Shown {
+            WindowId window;
+            const char* where;
+            const char* box;
+            const QImage& before;
+            const Framed& picture;
+            bool fit;
+        };
+        for (const Shown& s : { Shown { WindowId::Overlay, "overlay", boxes.overlay, overlayBefore, overlay, true },
+                 Shown { WindowId::Interlude, "interlude", boxes.interlude, interludeBefore, interlude, true },
+                 Shown { WindowId::Backstage, "backstage", boxes.preview, backstageBefore, preview, false } }) {
+            QWidget* target = harness->widget(s.window, s.box);
+            QVERIFY(target && target->isVisible());
+            const QRect box(target->mapTo(harness->window(s.window), QPoint(0, 0)), target->size());
+            const QRect drawn = s.fit ? fitted(box.size(), s.picture.size) : centred(box.size(), s.picture.size);
+            const QString wrong = drawnMismatches(harness->grab(s.window), s.before, box, drawn, s.picture);
+            QVERIFY2(wrong.isEmpty(),
+                qPrintable(QStringLiteral("%1 %2, %3x%4 box, %5x%6 picture: %7")
+                               .arg(QString::fromUtf8(s.where), QString::fromUtf8(s.box))
+                               .arg(box.width())
+                               .arg(box.height())
+                               .arg(s.picture.size.width())
+                               .arg(s.picture.size.height())
+                               .arg(wrong)));
         }
     }
 

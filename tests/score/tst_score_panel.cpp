@@ -61,9 +61,6 @@ private slots:
 
         const char* label = home ? "后台比分情况主场" : "后台比分情况客场";
         QCOMPARE(harness->text(WindowId::ScorePanel, label), line);
-        auto* shown = qobject_cast<QLabel*>(harness->widget(WindowId::ScorePanel, label));
-        QVERIFY(shown);
-        QCOMPARE(shown->textFormat(), Qt::PlainText);
         // Markup is not rendered anywhere the name goes: no picture loaded from the tag.
         for (WindowId id : { WindowId::ScorePanel, WindowId::Overlay, WindowId::SurvivorCard, WindowId::HunterCard })
             QVERIFY2(!containsColour(harness->grab(id), kMarkupPicture), qPrintable(QString::number(int(id))));

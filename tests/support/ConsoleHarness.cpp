@@ -9,6 +9,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +40,7 @@ ConsoleHarness::ConsoleHarness(const QString& runDir) : runDirPath_(runDir.isEmp
 
 ConsoleHarness::~ConsoleHarness()
 {
+    delete realDialogPoll_; // an answer for an opening that never came
     setFileDialogResponder({});
     resetDesktop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -176,8 +184,93 @@ void ConsoleHarness::closeWithCloseBox(WindowId id)
 void ConsoleHarness::answerFileDialog(std::optional<QString> path)
 {
     // The destructor takes the responder away again, so it never outlives this harness.
-    setFileDialogResponder([this, path](const FileDialogSettings& settings) {
-        fileDialogOpenings_.append(settings);
-        return path;
+    setFileDialogResponder([path](const FileDialogSettings&) { return path; });
+}
+
+namespace {
+
+QFileDialog* shownFileDialog()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// How many entries of `folder` the dialog lists once it has read the folder: the folders, and the files its chosen
+// filter lets through.
+qsizetype entriesToList(const QFileDialog& dialog, const QString& folder)
+{
+    const QString filter = dialog.selectedNameFilter();
+    const qsizetype open = filter.indexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    const QStringList patterns = open >= 0 && close > open
+        ? filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts)
+        : QStringList { QStringLiteral("*") };
+    const QDir dir(folder);
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() + dir.entryList(patterns, QDir::Files).size();
+}
+
+QStringList listedIn(const QFileSystemModel& model, const QString& folder)
+{
+    QStringList names;
+    const QModelIndex parent = model.index(folder);
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        names << model.index(row, 0, parent).data(QFileSystemModel::FileNameRole).toString();
+    return names;
+}
+
+} // namespace
+
+std::shared_ptr<ConsoleHarness::FileDialogSeen> ConsoleHarness::answerWithRealFileDialog(
+    const QString& folder, std::optional<QString> file)
+{
+    // The dialog keeps its history in the user's settings when it closes: a test's openings leave the real ones be.
+    static QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    setFileDialogResponder({});
+    auto seen = std::make_shared<FileDialogSeen>();
+    delete realDialogPoll_;
+    auto* poll = new QTimer;
+    realDialogPoll_ = poll;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, folder, file] {
+        QFileDialog* dialog = shownFileDialog();
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+        if (!name || !model)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen->shown = true;
+        seen->opensAFile = dialog->acceptMode() == QFileDialog::AcceptOpen;
+        seen->title = dialog->windowTitle();
+        if (auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            seen->filter = filters->currentText();
+        seen->fileName = name->text();
+
+        // The listing fills in from another thread: done when the model says so, or, for the folder the dialog
+        // opened in, once every entry is there.
+        const QString path = QDir(folder).canonicalPath();
+        bool loaded = false;
+        const QMetaObject::Connection listing = QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog,
+            [&loaded, path](const QString& done) { loaded = loaded || QDir(done).canonicalPath() == path; });
+        name->setFocus();
+        name->setText(folder); // pasted: typed letter by letter, the completer's list takes the Enter
+        QTest::keyClick(name, Qt::Key_Return);
+        const qsizetype entries = entriesToList(*dialog, folder);
+        if (!QTest::qWaitFor([&] { return loaded || listedIn(*model, path).size() >= entries; }, 30000))
+            qWarning("the dialog did not finish listing %s", qPrintable(folder));
+        QObject::disconnect(listing);
+        seen->listed = listedIn(*model, path);
+
+        if (file) {
+            QTest::keyClicks(name, *file);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        }
     });
+    poll->start(5);
+    return seen;
 }

@@ -6,10 +6,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -59,10 +60,22 @@ public:
     void retype(bp::WindowId window, const QString& control, const QString& text);
     // Closes a window with its own close box.
     void closeWithCloseBox(bp::WindowId window);
-    // The operator's answer to every open-file dialog from now on: a path, or a cancel when there is none. The
-    // settings each opening was given are kept, in order.
+    // The operator's answer to every open-file dialog from now on: a path, or a cancel when there is none.
     void answerFileDialog(std::optional<QString> path);
-    QList<bp::FileDialogSettings> fileDialogOpenings() const { return fileDialogOpenings_; }
+
+    // What the operator met in the real open-file dialog when it came up.
+    struct FileDialogSeen {
+        bool shown = false;
+        bool opensAFile = false;
+        QString title;
+        QString filter; // the filter list's text
+        QString fileName; // the file name box's text
+        QStringList listed; // what it listed in `folder`, files and folders by name
+    };
+    // Answers the next opening with the real dialog, as the operator does: pastes `folder` into the file name box and
+    // presses Enter, waits until the folder is listed, then types `file` and presses Enter, or clicks Cancel when
+    // there is none. Returns where what the dialog showed is written once it has come up.
+    std::shared_ptr<FileDialogSeen> answerWithRealFileDialog(const QString& folder, std::optional<QString> file);
 
 private:
     QTemporaryDir ownRunDir_;
@@ -70,5 +83,5 @@ private:
     std::unique_ptr<bp::ConsoleState> state_;
     bool backstageGone_ = false;
     QStringList timersRunningAtStart_;
-    QList<bp::FileDialogSettings> fileDialogOpenings_;
+    QPointer<QTimer> realDialogPoll_;
 };

@@ -18,8 +18,9 @@ void writePictureSet(const QString& runDir);
 
 QColor colourOf(bp::ImageKind kind, const QString& item);
 
-// The whole file a picture saved in `format` ("png", "bmp", "jpg") would be.
-QByteArray encoded(const QImage& image, const char* format);
+// The whole file a picture saved in `format` ("png", "bmp", "jpg") would be; `quality` as QImage::save takes it
+// (100 writes a PNG uncompressed).
+QByteArray encoded(const QImage& image, const char* format, int quality = -1);
 
 // Replaces one file with a picture of another colour; returns that colour.
 QColor repaint(const QString& runDir, bp::ImageKind kind, const QString& item);

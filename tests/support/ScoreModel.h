@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +26,27 @@ struct TeamScore {
 // Adds and stops at the limits instead of wrapping.
 std::int32_t saturatedAdd(std::int32_t counter, std::int32_t delta);
 
+// The counters a correction moves: a small-score correction moves the total as well.
+QList<std::int32_t TeamScore::*> countersMoved(Counter counter);
+// A counter's bit in LimitsReached.
+std::uint32_t counterBit(Team team, std::int32_t TeamScore::*counter);
+
+// The counters that a sequence of actions pushed past the lowest and past the highest 32-bit value: one bit for
+// each of the ten, home's wins, draws, losses, small and total small, then away's.
+struct LimitsReached {
+    std::uint32_t lowest = 0;
+    std::uint32_t highest = 0;
+
+    LimitsReached& operator|=(const LimitsReached& other);
+    bool all() const;
+    // How many of the ten reached each limit, as "bottom 7/10, top 10/10".
+    QString count() const;
+    // The counter and limit pairs never reached, as "away draws at the bottom, ...".
+    QString missing() const;
+    QString toText() const;
+    static LimitsReached fromText(const QString& text);
+};
+
 class ScoreModel {
 public:
     TeamScore home;
@@ -48,11 +70,16 @@ public:
     void closeCard(bool survivorSide) { (survivorSide ? survivorCardLoaded : hunterCardLoaded) = false; }
     void closeConsole();
 
+    // Every counter that an action pushed past a limit, since the model was made.
+    LimitsReached limits;
+
     void applyResult(GameResult result);
     void settleGame();
     void resetScores() { home = away = TeamScore {}; }
     void resetSmallScores();
     void adjust(Team team, Counter counter, int delta);
+    // How many steps of `delta` carry a counter to its limit.
+    std::int64_t distanceToLimit(Team team, std::int32_t TeamScore::*counter, int delta) const;
 
     // The summary lines are rebuilt from the name boxes as they read now, if the panel is open.
     void rebuildSummary(const QString& homeName, const QString& awayName);
@@ -64,6 +91,10 @@ public:
     QString awayCaption() const;
     static QString recordText(const TeamScore& score);
     QString summaryLine(Team team) const;
+
+private:
+    void add(Team team, std::int32_t TeamScore::*counter, int delta);
+    void addSmall(Team team, int points);
 };
 
 } // namespace model

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -49,6 +51,38 @@ const char* const kLogoNames[] = { "a logo", "a large logo", "a missing file", "
 const char* const kLogoFiles[]
     = { "good.png", "large.png", "missing.png", "garbage.png", "empty.png", "folder.png", "fifo.png", "" };
 const char* const kModalEndNames[] = { "its close box", "取消", "确定" };
+
+constexpr ResultButton kResultButtons[] = {
+    { "四跑", model::GameResult::FourEscape },
+    { "三跑", model::GameResult::ThreeEscape },
+    { "平局", model::GameResult::Draw },
+    { "三抓", model::GameResult::ThreeCatch },
+    { "四抓", model::GameResult::FourCatch },
+};
+
+using model::Counter;
+using model::Team;
+constexpr CorrectionButton kCorrections[] = {
+    { "主场胜1", Team::Home, Counter::Wins, 1 },
+    { "主场平1", Team::Home, Counter::Draws, 1 },
+    { "主场负1", Team::Home, Counter::Losses, 1 },
+    { "主场胜负1", Team::Home, Counter::Wins, -1 },
+    { "主场平负1", Team::Home, Counter::Draws, -1 },
+    { "主场负负1", Team::Home, Counter::Losses, -1 },
+    { "主场小比分1", Team::Home, Counter::Small, 1 },
+    { "主场小比分负1", Team::Home, Counter::Small, -1 },
+    { "客场胜1", Team::Away, Counter::Wins, 1 },
+    { "客场平1", Team::Away, Counter::Draws, 1 },
+    { "客场负1", Team::Away, Counter::Losses, 1 },
+    { "客场胜负1", Team::Away, Counter::Wins, -1 },
+    { "客场平负1", Team::Away, Counter::Draws, -1 },
+    { "客场负负1", Team::Away, Counter::Losses, -1 },
+    { "客场小比分1", Team::Away, Counter::Small, 1 },
+    { "客场小比分负1", Team::Away, Counter::Small, -1 },
+};
+
+// A counter this many presses or fewer from a limit is worth a run of presses past it.
+constexpr std::int64_t kReach = 40;
 
 // Buttons that open something of their own; every other button of a window is an ordinary click.
 struct Opener {
@@ -136,9 +170,14 @@ public:
     {
         Session s;
         s.seed = seed_;
-        if (below(3) == 0) {
-            s.startHome = nearLimits();
-            s.startAway = nearLimits();
+        // One session in four plays a match from nothing. In the others every counter starts a few steps from one
+        // of its limits, the top or the bottom by turns from one such session to the next, so that any two of them
+        // in a row bring every counter near both.
+        if (seed_ % 4 != 0) {
+            s.startHome = nearLimits(0);
+            s.startAway = nearLimits(5);
+            match_.home = s.startHome;
+            match_.away = s.startAway;
         }
         while (events_.size() < eventCount - 1)
             step();
@@ -151,7 +190,8 @@ public:
 private:
     std::uint64_t seed_;
     std::mt19937_64 rng_;
-    model::ScoreModel windows_; // only which windows are open matters here
+    // The windows that are open and the score, as the runner's model will have them after the events so far.
+    model::ScoreModel match_;
     QList<Event> events_;
     QStringList editBoxes_, combos_, backstageButtons_, resultButtons_, manualButtons_, banSlotBoxes_, timers_;
     QStringList abbreviations_, chineseNames_;
@@ -160,20 +200,19 @@ private:
     bool chance(int percent) { return below(100) < percent; }
     template <typename T> const T& pick(const QList<T>& list) { return list[below(static_cast<int>(list.size()))]; }
 
-    std::int32_t nearLimit()
+    std::int32_t nearLimit(int counter)
     {
-        switch (below(4)) {
-        case 0:
-            return std::numeric_limits<std::int32_t>::max() - below(6);
-        case 1:
-            return std::numeric_limits<std::int32_t>::min() + below(6);
-        case 2:
-            return below(7) - 3;
-        default:
-            return below(100);
-        }
+        const std::uint64_t turn = seed_ - seed_ / 4; // counts the sessions that start near the limits
+        const bool top = (turn + static_cast<std::uint64_t>(counter)) % 2 == 0;
+        return top ? std::numeric_limits<std::int32_t>::max() - below(6)
+                   : std::numeric_limits<std::int32_t>::min() + below(6);
     }
-    model::TeamScore nearLimits() { return { nearLimit(), nearLimit(), nearLimit(), nearLimit(), nearLimit() }; }
+    // The five counters of a team, numbered from `first` in the order of the score record.
+    model::TeamScore nearLimits(int first)
+    {
+        return { nearLimit(first), nearLimit(first + 1), nearLimit(first + 2), nearLimit(first + 3),
+            nearLimit(first + 4) };
+    }
 
     static Event event(Action action, WindowId window, const QString& control, const QString& text = {}, int value = 0)
     {
@@ -269,9 +308,10 @@ private:
             int weight;
             void (Generator::*make)();
         };
-        const bool panel = windows_.panelLoaded;
-        const bool card = windows_.survivorCardLoaded || windows_.hunterCardLoaded;
+        const bool panel = match_.panelLoaded;
+        const bool card = match_.survivorCardLoaded || match_.hunterCardLoaded;
         const Choice choices[] = {
+            { panel ? pushWeight() : 0, &Generator::pushPastLimit },
             { 140, &Generator::typeEdit },
             { 110, &Generator::keyEdit },
             { 80, &Generator::chooseCombo },
@@ -336,14 +376,16 @@ private:
     void swapSides()
     {
         events_ << event(Action::Click, WindowId::Backstage, QStringLiteral("swap"));
-        windows_.swapSides();
+        match_.swapSides();
     }
     void backstageButton()
     {
         const QString button = pick(backstageButtons_);
         events_ << event(Action::Click, WindowId::Backstage, button);
         if (button == QStringLiteral("打开比分面板"))
-            windows_.openScorePanel();
+            match_.openScorePanel();
+        else if (button == QStringLiteral("swap"))
+            match_.swapSides();
     }
     void tick()
     {
@@ -358,7 +400,7 @@ private:
     void openPanel()
     {
         events_ << event(Action::Click, WindowId::Backstage, QStringLiteral("打开比分面板"));
-        windows_.openScorePanel();
+        match_.openScorePanel();
     }
     void strayClose()
     {
@@ -367,38 +409,125 @@ private:
     }
     void panelButton()
     {
-        // Results come often, a settlement now and then, and a full reset seldom: it would wipe what went before.
+        // Results come often, a settlement now and then, and a full reset seldom: it would wipe what went before,
+        // so none comes while a counter is still to be carried past its limit.
         const int roll = below(100);
-        QString button = roll < 2 ? QStringLiteral("总清零")
-            : roll < 17           ? QStringLiteral("大比分结算")
-                                  : pick(resultButtons_);
+        QString button = roll < 2 && !limitsPending() ? QStringLiteral("总清零")
+            : roll < 17                               ? QStringLiteral("大比分结算")
+                                                      : pick(resultButtons_);
+        // A result pressed again and again, as for a game entered twice by mistake, carries a score to its top.
+        const bool result = roll >= 17;
+        for (int n = result && chance(20) ? 2 + below(5) : 1; n > 0; --n)
+            pressOnPanel(button);
+    }
+    void pressOnPanel(const QString& button)
+    {
         events_ << event(Action::Click, WindowId::ScorePanel, button);
+        if (button == QStringLiteral("总清零"))
+            match_.resetScores();
+        else if (button == QStringLiteral("大比分结算"))
+            match_.settleGame();
+        for (const ResultButton& b : kResultButtons) {
+            if (button == QString::fromUtf8(b.name))
+                match_.applyResult(b.result);
+        }
     }
     void closePanel()
     {
         events_ << event(Action::CloseBox, WindowId::ScorePanel, {});
-        windows_.closeScorePanel();
+        match_.closeScorePanel();
     }
     void closeCard()
     {
         bool survivor = chance(50);
-        if (!(survivor ? windows_.survivorCardLoaded : windows_.hunterCardLoaded))
+        if (!(survivor ? match_.survivorCardLoaded : match_.hunterCardLoaded))
             survivor = !survivor;
         events_ << event(Action::CloseBox, survivor ? WindowId::SurvivorCard : WindowId::HunterCard, {});
-        windows_.closeCard(survivor);
+        match_.closeCard(survivor);
     }
     void manual()
     {
         events_ << modal(WindowId::ScorePanel, "打开手动控制面板", WindowId::ManualScore, ModalEnd::CloseBox);
         for (int n = 1 + below(12); n > 0; --n) {
             const int roll = below(100);
-            if (roll < 94)
-                events_ << event(Action::Click, WindowId::ManualScore, pick(manualButtons_));
-            else if (roll < 97) // seldom, as above
+            if (roll < 70) {
+                pressCorrection(pick(manualButtons_));
+            } else if (roll < 94) { // the same correction a few times over
+                const QString button = pick(manualButtons_);
+                for (int run = 2 + below(7); run > 0; --run)
+                    pressCorrection(button);
+            } else if (roll < 97) { // seldom, as above
+                if (limitsPending())
+                    continue;
                 events_ << event(Action::Click, WindowId::ManualScore, QStringLiteral("小比分清零"));
-            else
+                match_.resetSmallScores();
+            } else {
                 events_ << event(Action::Tick, WindowId::Backstage, pick(timers_));
+            }
         }
+    }
+    void pressCorrection(const QString& button)
+    {
+        events_ << event(Action::Click, WindowId::ManualScore, button);
+        for (const CorrectionButton& c : kCorrections) {
+            if (button == QString::fromUtf8(c.name))
+                match_.adjust(c.team, c.counter, c.delta);
+        }
+    }
+
+    // A correction that would carry a counter within reach past its limit; `fresh` when this session has not
+    // reached that limit of that counter yet.
+    struct Push {
+        const CorrectionButton* button;
+        std::int64_t distance;
+        bool fresh;
+        bool small; // a small score, which the next settlement takes back to 0
+    };
+    QList<Push> pushes() const
+    {
+        QList<Push> found;
+        for (const CorrectionButton& c : kCorrections) {
+            for (std::int32_t model::TeamScore::*counter : model::countersMoved(c.counter)) {
+                const std::int64_t distance = match_.distanceToLimit(c.team, counter, c.delta);
+                if (distance > kReach)
+                    continue;
+                const std::uint32_t reached = c.delta > 0 ? match_.limits.highest : match_.limits.lowest;
+                found << Push { &c, distance, !(reached & model::counterBit(c.team, counter)),
+                    counter == &model::TeamScore::small };
+            }
+        }
+        return found;
+    }
+    // Whether a limit within reach is still to be reached in this session.
+    bool limitsPending() const
+    {
+        const QList<Push> all = pushes();
+        return std::any_of(all.begin(), all.end(), [](const Push& p) { return p.fresh; });
+    }
+    // Most of the operator's actions while a limit is pending, now and then afterwards.
+    int pushWeight() const
+    {
+        if (limitsPending())
+            return 400;
+        return pushes().isEmpty() ? 0 : 5;
+    }
+    // The operator keeps pressing one correction until its counter has gone past its limit, and a little more.
+    void pushPastLimit()
+    {
+        QList<Push> all = pushes();
+        if (all.isEmpty())
+            return;
+        // Limits not reached yet first, and of those the small scores, which a settlement would take away.
+        for (const auto keep : { +[](const Push& p) { return p.fresh; }, +[](const Push& p) { return p.small; } }) {
+            QList<Push> kept;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(kept), keep);
+            if (!kept.isEmpty())
+                all = kept;
+        }
+        const Push& push = pick(all);
+        events_ << modal(WindowId::ScorePanel, "打开手动控制面板", WindowId::ManualScore, ModalEnd::CloseBox);
+        for (std::int64_t n = push.distance + 1 + below(3); n > 0; --n)
+            pressCorrection(QString::fromUtf8(push.button->name));
     }
     void banSlots()
     {
@@ -425,6 +554,16 @@ model::TeamScore countersFrom(const QJsonArray& a)
 }
 
 } // namespace
+
+std::span<const ResultButton> resultButtons()
+{
+    return kResultButtons;
+}
+
+std::span<const CorrectionButton> correctionButtons()
+{
+    return kCorrections;
+}
 
 Session generateSession(std::uint64_t seed, int eventCount)
 {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 // Operator sessions as data: every action the console offers, recorded so that a sequence can be generated
 // from a seed, written out, replayed in a fresh console, cut down and printed.
@@ -39,9 +40,23 @@ struct Event {
     bp::WindowId modal = bp::WindowId::Backstage;
 };
 
+// The score buttons as the model knows them: results on the panel, corrections in the manual window.
+struct ResultButton {
+    const char* name;
+    model::GameResult result;
+};
+struct CorrectionButton {
+    const char* name; // a minus button's name carries "负" where its caption carries "-1"
+    model::Team team;
+    model::Counter counter;
+    int delta;
+};
+std::span<const ResultButton> resultButtons();
+std::span<const CorrectionButton> correctionButtons();
+
 struct Session {
     std::uint64_t seed = 0;
-    // Counters the console starts with; near the 32-bit limits for some seeds, where saturation shows.
+    // Counters the console starts with: near the 32-bit limits in three sessions of four, where saturation shows.
     model::TeamScore startHome;
     model::TeamScore startAway;
     QList<Event> events;

@@ -35,44 +35,6 @@ constexpr KeyStroke kKeys[] = {
     { Qt::Key_A, Qt::ControlModifier },
 };
 
-struct ResultButton {
-    const char* name;
-    model::GameResult result;
-};
-constexpr ResultButton kResultButtons[] = {
-    { "四跑", model::GameResult::FourEscape },
-    { "三跑", model::GameResult::ThreeEscape },
-    { "平局", model::GameResult::Draw },
-    { "三抓", model::GameResult::ThreeCatch },
-    { "四抓", model::GameResult::FourCatch },
-};
-
-// The correction buttons: a minus button's name carries "负" where its caption carries "-1".
-struct Correction {
-    const char* name;
-    model::Team team;
-    model::Counter counter;
-    int delta;
-};
-constexpr Correction kCorrections[] = {
-    { "主场胜1", model::Team::Home, model::Counter::Wins, 1 },
-    { "主场平1", model::Team::Home, model::Counter::Draws, 1 },
-    { "主场负1", model::Team::Home, model::Counter::Losses, 1 },
-    { "主场胜负1", model::Team::Home, model::Counter::Wins, -1 },
-    { "主场平负1", model::Team::Home, model::Counter::Draws, -1 },
-    { "主场负负1", model::Team::Home, model::Counter::Losses, -1 },
-    { "主场小比分1", model::Team::Home, model::Counter::Small, 1 },
-    { "主场小比分负1", model::Team::Home, model::Counter::Small, -1 },
-    { "客场胜1", model::Team::Away, model::Counter::Wins, 1 },
-    { "客场平1", model::Team::Away, model::Counter::Draws, 1 },
-    { "客场负1", model::Team::Away, model::Counter::Losses, 1 },
-    { "客场胜负1", model::Team::Away, model::Counter::Wins, -1 },
-    { "客场平负1", model::Team::Away, model::Counter::Draws, -1 },
-    { "客场负负1", model::Team::Away, model::Counter::Losses, -1 },
-    { "客场小比分1", model::Team::Away, model::Counter::Small, 1 },
-    { "客场小比分负1", model::Team::Away, model::Counter::Small, -1 },
-};
-
 bool isModalWindow(WindowId id)
 {
     return id == WindowId::ManualScore || id == WindowId::BanSlots || id == WindowId::ConfirmClose
@@ -261,7 +223,7 @@ void SessionRunner::followClick(WindowId window, const QString& control)
         return;
     }
     if (window == WindowId::ScorePanel) {
-        for (const ResultButton& b : kResultButtons) {
+        for (const ResultButton& b : resultButtons()) {
             if (control == QString::fromUtf8(b.name)) {
                 model_.applyResult(b.result);
                 rebuildSummary();
@@ -277,7 +239,7 @@ void SessionRunner::followClick(WindowId window, const QString& control)
         return;
     }
     if (window == WindowId::ManualScore) {
-        for (const Correction& c : kCorrections) {
+        for (const CorrectionButton& c : correctionButtons()) {
             if (control == QString::fromUtf8(c.name))
                 model_.adjust(c.team, c.counter, c.delta);
         }

@@ -32,6 +32,8 @@ public:
     Outcome run(const Session& session);
     // What the last run did: how many events acted, how many found no window, how many modal openings.
     QString statistics() const;
+    // The counters the last run pushed past a limit, each checked on the displays right after.
+    model::LimitsReached limitsReached() const { return model_.limits; }
 
 private:
     int runTopLevel(const QList<Event>& events, int index);

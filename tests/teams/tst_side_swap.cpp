@@ -1,5 +1,6 @@
 // The side swap exchanges the roles and moves every side-bound display with its team; counters stay with teams.
 #include "ConsoleHarness.h"
+#include "ScoreSteps.h"
 #include "TestMain.h"
 
 #include "platform/Controls.h"
@@ -337,20 +338,32 @@ private:
         harness->click(Backstage, "换客场队伍LOGO");
     }
 
-    // Names, rosters and players on stage, both logos, and a game settled and another one played: home W1 and a
-    // small score of 1, away L1 and 3.
+    // Names, rosters and players on stage, both logos, and a match: three games settled (home won, drew and lost
+    // one), corrections, and a game under way. Every counter of both teams is then above 0 and differs from every
+    // other, so a swap that leaves any one of them behind shows: home W1 D2 L3 and a small score of 4, away W5 D6 L7
+    // and 9.
     void playOut()
     {
         enterNamesAndRosters();
         enterLogos();
         harness->click(Backstage, "打开比分面板");
-        harness->click(ScorePanel, "四跑");
-        harness->click(ScorePanel, "大比分结算");
-        harness->click(ScorePanel, "三抓");
-        QCOMPARE(harness->text(Overlay, "wlds"), QStringLiteral("W1 D0 L0"));
-        QCOMPARE(harness->text(Overlay, "wldh"), QStringLiteral("W0 D0 L1"));
-        QCOMPARE(harness->text(Overlay, "sx"), QStringLiteral("1"));
-        QCOMPARE(harness->text(Overlay, "hx"), QStringLiteral("3"));
+        for (const char* result : {"四跑", "平局", "四抓"}) {
+            harness->click(ScorePanel, result);
+            harness->click(ScorePanel, "大比分结算");
+        }
+        QStringList corrections;
+        for (const auto& [button, times] : {std::pair{"主场平1", 1}, std::pair{"主场负1", 2}, std::pair{"客场胜1", 4},
+                                            std::pair{"客场平1", 5}, std::pair{"客场负1", 6}}) {
+            for (int n = 0; n < times; ++n)
+                corrections << QString::fromUtf8(button);
+        }
+        scoretest::pressInManualWindow(*harness, corrections);
+        for (const char* result : {"三抓", "三跑", "四抓"})
+            harness->click(ScorePanel, result);
+        QCOMPARE(harness->text(Overlay, "wlds"), QStringLiteral("W1 D2 L3"));
+        QCOMPARE(harness->text(Overlay, "wldh"), QStringLiteral("W5 D6 L7"));
+        QCOMPARE(harness->text(Overlay, "sx"), QStringLiteral("4"));
+        QCOMPARE(harness->text(Overlay, "hx"), QStringLiteral("9"));
     }
 
     static QList<std::int32_t> countersOf(const ScoreState& s)

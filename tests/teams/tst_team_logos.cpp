@@ -102,25 +102,43 @@ private slots:
         }
     }
 
-    void dialogIsSetAnewForEveryOpening()
+    // The open-file dialog itself, as the operator meets it: its title, one filter that lists files of every kind,
+    // and an empty file name at every opening, whatever was chosen before, so a cancel clears the team's logo.
+    void dialogListsEveryFileAndStartsAfresh()
     {
-        harness->answerFileDialog(files.filePath("home.png"));
-        harness->click(Backstage, kHomeButton);
-        QCOMPARE(fileDialogSettings(Backstage, "通用对话框1").fileName, files.filePath("home.png"));
-        harness->answerFileDialog(std::nullopt);
-        harness->click(Backstage, kAwayButton);
-        harness->answerFileDialog(files.filePath("away.png"));
-        harness->click(Backstage, kHomeButton);
-
-        const QList<FileDialogSettings> openings = harness->fileDialogOpenings();
-        QCOMPARE(openings.size(), 3);
-        for (const FileDialogSettings& asked : openings) {
-            QCOMPARE(asked.fileName, QString()); // emptied before the opening, whatever the last one chose
-            QCOMPARE(asked.kind, 0);
-            QCOMPARE(asked.filter, QStringLiteral("所有文件"));
-            QCOMPARE(asked.flags, 2);
-            QCOMPARE(asked.title, QStringLiteral("打开图片文件"));
+        QTemporaryDir folder;
+        const QString logo = writeFlat(folder.path(), "logo.png", {16, 16}, kHome);
+        for (const char* other : {"notes.txt", "README", "photo.JPG"}) {
+            QFile file(folder.filePath(QString::fromLatin1(other)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a logo\n");
         }
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
+        const QStringList everything = {"README", "logo.png", "notes.txt", "photo.JPG", "sub"};
+
+        // A home logo picked, the away dialog cancelled, then the home dialog cancelled.
+        struct Opening {
+            QString button;
+            std::optional<QString> file;
+            const char* logoBox;
+            QByteArray logo;
+        };
+        for (const Opening& opening : {Opening{kHomeButton, QStringLiteral("logo.png"), "logo1", bytesOf(logo)},
+                                       Opening{kAwayButton, std::nullopt, "logo2", QByteArray()},
+                                       Opening{kHomeButton, std::nullopt, "logo1", QByteArray()}}) {
+            const auto seen = harness->answerWithRealFileDialog(folder.path(), opening.file);
+            harness->click(Backstage, opening.button);
+            QVERIFY(seen->shown);
+            QVERIFY(seen->opensAFile);
+            QCOMPARE(seen->title, QStringLiteral("打开图片文件"));
+            QCOMPARE(seen->filter, QStringLiteral("所有文件 (*)"));
+            QCOMPARE(seen->fileName, QString());
+            QStringList listed = seen->listed;
+            listed.sort();
+            QCOMPARE(listed, everything);
+            QCOMPARE(picture(Backstage, opening.logoBox), opening.logo);
+        }
+        QCOMPARE(checkDrawn(Overlay, "logos", QRect(), kHome), QString());
     }
 
     // The home logo is set first; then an answer that gives no picture clears it everywhere it is written.
