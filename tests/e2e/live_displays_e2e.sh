@@ -52,7 +52,11 @@ count_runs_under() {
     is_shown "$1" || fail "$1 closed by itself"
 }
 
-# "启动" shows the count from the backstage start value.
+# "启动" shows the count from the backstage start value; a slow machine may take minutes over this script, so the
+# count starts high enough never to reach 0 in it.
+xdotool mousemove --window "$backstage" 1092 84 click 1 # "时间输入"
+xdotool key ctrl+a
+xdotool type 9999
 xdotool mousemove --window "$backstage" 1076 128 click 1
 count_runs_under "后台"
 
