@@ -7,6 +7,8 @@ unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH WAYLAND_DISPLAY XDG_SESSION_TY
 unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 convert=/usr/bin/convert
 work=$(mktemp -d)
+# What the file dialogs remember (Qt's visited folders, GTK's recent files) stays with the run, not the user.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 xvfb_pid=
 app_pid=
 
