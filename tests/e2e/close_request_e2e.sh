@@ -46,7 +46,7 @@ lane() {
         delay=$((k * latest_ms / (lanes * starts_per_lane - 1)))
         "$app" >"$dir/app.log" 2>&1 &
         app_pid=$!
-        if ! "$wm_close" "后台" "$delay" 20000 2>>"$dir/failures"; then
+        if ! "$wm_close" "后台" "$delay" 60000 2>>"$dir/failures"; then
             echo "start at $delay ms: the backstage window never appeared" >>"$dir/failures"
             kill "$app_pid" 2>/dev/null
             wait "$app_pid" 2>/dev/null

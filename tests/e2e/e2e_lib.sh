@@ -30,9 +30,10 @@ start_display() {
     xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 }
 
-window() { # caption -> window id, waiting for it to be mapped
-    local id _
-    for _ in $(seq 200); do
+# Waits are long enough for a machine busier than it has cores, where a sanitized start can take 20 s.
+window() { # caption -> window id, waiting for it to be mapped, for at most a minute
+    local id until=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$until" ]; do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
@@ -48,18 +49,18 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; } # count
 pixel() { "$convert" "$1" -format "%[pixel:p{$2,$3}]" info: | sed 's/srgba\?(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/; s/srgb(//; s/)//'; }
 green_at() { [ "$(pixel "$1" "$2" "$3")" = "0,255,0" ]; }
 
-# Runs a check again until it holds, for at most five seconds: a slow machine may still be painting.
+# Runs a check again until it holds, for at most 20 s: a slow machine may still be painting.
 eventually() {
-    local _
-    for _ in $(seq 50); do "$@" 2>/dev/null && return 0; sleep 0.1; done
+    local until=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$until" ]; do "$@" 2>/dev/null && return 0; sleep 0.1; done
     "$@"
 }
 
 # Waits for the console to end and expects exit code 0.
 expect_exit_zero() {
-    local _ code
-    for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the console is still running 10 s after $1"
+    local code until=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$until" ]; do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the console is still running 30 s after $1"
     wait "$app_pid"
     code=$?
     app_pid=

@@ -33,10 +33,10 @@ count_area=288x64+576+572 # the overlay label "cd"
 count_shot() { # -> png of the count as the overlay shows it now
     shot "$overlay" "$work/overlay-now.png" && crop "$work/overlay-now.png" "$count_area" "$1"
 }
-# Waits until the count differs from the one in the given png, for at most eight seconds (a tick is 1 s).
+# Waits until the count differs from the one in the given png, for at most 20 s (a tick is 1 s).
 count_moves_from() {
-    local _ changed
-    for _ in $(seq 80); do
+    local changed until=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$until" ]; do
         count_shot "$work/count-next.png" || return 1
         changed=$(differing "$1" "$work/count-next.png")
         [ "${changed%.*}" -gt 0 ] && { cp "$work/count-next.png" "$1"; return 0; }
