@@ -12,10 +12,8 @@ lanes=3
 starts_per_lane=10
 latest_ms=1500 # the last request comes this long after the window is mapped
 load=${BPC_E2E_LOAD:-$(($(nproc) * 3 / 2))}
-# The real executable must reach the X display: nothing inherited may send it elsewhere.
-unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH WAYLAND_DISPLAY XDG_SESSION_TYPE
-
-work=$(mktemp -d)
+# The same environment as the other end-to-end runs; each lane starts a display of its own below.
+source "$(dirname "$0")/e2e_lib.sh"
 lane_pids=()
 load_pids=()
 cleanup() {
